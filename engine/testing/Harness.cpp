@@ -1,0 +1,87 @@
+#include "engine/testing/Harness.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace duel {
+
+std::function<Vec2(Scene&, Vec3)> Harness::worldToScreenHook;
+
+Harness::Harness(std::uint64_t seed, Vec2 screen) {
+  Rand::seed(seed);
+  DebugLog::clear();
+  engine_.setScreenSize(screen);
+}
+
+Harness::~Harness() = default;
+
+Scene& Harness::loadScene(const std::function<void(Scene&)>& builder, int buildIndex, const std::string& name) {
+  engine_.scenes.add(buildIndex, name, builder);
+  engine_.loadNow(buildIndex);
+  return scene();
+}
+
+bool Harness::load(int buildIndex) { return engine_.loadNow(buildIndex); }
+
+bool Harness::load(const std::string& sceneName) {
+  auto idx = engine_.scenes.indexOf(sceneName);
+  return idx && engine_.loadNow(*idx);
+}
+
+void Harness::step(int frames) {
+  for (int i = 0; i < frames; ++i) engine_.frame(frameTime);
+}
+
+void Harness::stepFrame(float dt) { engine_.frame(dt); }
+
+void Harness::run(float seconds) {
+  int frames = static_cast<int>(seconds / frameTime + 0.5f);
+  step(frames);
+}
+
+bool Harness::runUntil(const std::function<bool()>& pred, float maxSeconds) {
+  int frames = static_cast<int>(maxSeconds / frameTime + 0.5f);
+  for (int i = 0; i < frames; ++i) {
+    if (pred()) return true;
+    step();
+  }
+  return pred();
+}
+
+void Harness::press(int finger, Vec2 p) {
+  engine_.input.fingerDown(finger, p);
+  lastPos_[finger] = p;
+}
+void Harness::move(int finger, Vec2 p) {
+  engine_.input.fingerMove(finger, p);
+  lastPos_[finger] = p;
+}
+void Harness::release(int finger, Vec2 p) {
+  engine_.input.fingerUp(finger, p);
+  lastPos_.erase(finger);
+}
+void Harness::release(int finger) {
+  auto it = lastPos_.find(finger);
+  release(finger, it == lastPos_.end() ? Vec2(0.f) : it->second);
+}
+
+void Harness::tap(Vec2 p, int finger) {
+  press(finger, p);
+  step();
+  release(finger, p);
+  step();
+}
+
+Vec2 Harness::worldToScreen(Vec3 world) const {
+  if (worldToScreenHook && engine_.scene()) return worldToScreenHook(*engine_.scene(), world);
+  float pxPerUnit = engine_.screenSize.y / 10.f;
+  return Vec2(engine_.screenSize.x / 2 + world.x * pxPerUnit, engine_.screenSize.y / 2 + world.y * pxPerUnit);
+}
+
+void Harness::tapEntity(const std::string& name, int finger) {
+  Entity* e = find(name);
+  if (!e) throw std::runtime_error("no entity named " + name);
+  tap(worldToScreen(e->transform().position()), finger);
+}
+
+}  // namespace duel
