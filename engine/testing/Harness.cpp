@@ -1,11 +1,10 @@
 #include "engine/testing/Harness.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace duel {
-
-std::function<Vec2(Scene&, Vec3)> Harness::worldToScreenHook;
 
 Harness::Harness(std::uint64_t seed, Vec2 screen) {
   Rand::seed(seed);
@@ -73,7 +72,8 @@ void Harness::tap(Vec2 p, int finger) {
 }
 
 Vec2 Harness::worldToScreen(Vec3 world) const {
-  if (worldToScreenHook && engine_.scene()) return worldToScreenHook(*engine_.scene(), world);
+  if (engine_.scene())
+    if (Camera* cam = Camera::main(*engine_.scene())) return cam->worldToScreen(world);
   float pxPerUnit = engine_.screenSize.y / 10.f;
   return Vec2(engine_.screenSize.x / 2 + world.x * pxPerUnit, engine_.screenSize.y / 2 + world.y * pxPerUnit);
 }

@@ -42,6 +42,7 @@ class Harness {
   void release(int finger, Vec2 screenPos);
   void release(int finger);
   void tap(Vec2 screenPos, int finger = 0);  // press, one frame, release, one frame
+  // Through the scene's main camera; without one the world is 10 units high around 0.
   Vec2 worldToScreen(Vec3 world) const;
   void pressWorld(int finger, Vec2 world) { press(finger, worldToScreen(Vec3(world, 0.f))); }
   void moveWorld(int finger, Vec2 world) { move(finger, worldToScreen(Vec3(world, 0.f))); }
@@ -55,10 +56,6 @@ class Harness {
   T* findComponent() {
     return scene().findComponent<T>();
   }
-
-  // How a test maps world points to the screen (set by the render layer to
-  // its main camera; without one the world is 10 units high around 0).
-  static std::function<Vec2(Scene&, Vec3)> worldToScreenHook;
 
  private:
   Engine engine_;
