@@ -23,6 +23,6 @@ struct Clock {
 };
 
 // The running engine's clock (one engine runs at a time).
-Clock& clock();
+Clock& gameClock();
 
 }  // namespace duel

@@ -9,7 +9,7 @@ namespace {
 Engine* current = nullptr;
 }
 
-Clock& clock() { return Engine::get().clock; }
+Clock& gameClock() { return Engine::get().clock; }
 
 Engine::Engine() {
   if (current) throw std::logic_error("only one engine may run at a time");

@@ -8,8 +8,8 @@
 namespace duel {
 
 namespace detail {
-double sequenceNow() { return clock().sceneTime; }
-std::uint64_t sequenceFrame() { return clock().frameCount; }
+double sequenceNow() { return gameClock().sceneTime; }
+std::uint64_t sequenceFrame() { return gameClock().frameCount; }
 }  // namespace detail
 
 Scene::Scene(Engine& engine, int buildIndex, std::string name)
@@ -144,8 +144,8 @@ bool Scene::resumeSequence(SeqEntry& s) {
 }
 
 void Scene::runSequences() {
-  double now = clock().sceneTime;
-  std::uint64_t frame = clock().frameCount;
+  double now = gameClock().sceneTime;
+  std::uint64_t frame = gameClock().frameCount;
   std::size_t n = sequences_.size();
   for (std::size_t i = 0; i < n; ++i) {
     SeqEntry& s = *sequences_[i];
@@ -201,13 +201,13 @@ std::size_t Scene::sequenceCount() const {
 
 void Scene::addCall(Component& owner, const std::string& name, float delay, float interval, std::function<void()> fn) {
   if (owner.isDestroying()) return;
-  calls_.push_back({&owner, name, clock().sceneTime + std::max(delay, 0.f), interval, clock().frameCount,
+  calls_.push_back({&owner, name, gameClock().sceneTime + std::max(delay, 0.f), interval, gameClock().frameCount,
                     std::move(fn)});
 }
 
 void Scene::destroyLater(Entity& e, float delay) {
   Ref<Entity> ref(&e);
-  calls_.push_back({nullptr, "Destroy", clock().sceneTime + delay, -1.f, clock().frameCount, [ref] {
+  calls_.push_back({nullptr, "Destroy", gameClock().sceneTime + delay, -1.f, gameClock().frameCount, [ref] {
                       if (Entity* t = ref.get()) t->destroy();
                     }});
 }
@@ -235,8 +235,8 @@ bool Scene::hasCallsOf(const Component& owner) const {
 }
 
 void Scene::runCalls() {
-  double now = clock().sceneTime;
-  std::uint64_t frame = clock().frameCount;
+  double now = gameClock().sceneTime;
+  std::uint64_t frame = gameClock().frameCount;
   std::size_t n = calls_.size();
   for (std::size_t i = 0; i < n; ++i) {
     CallEntry& c = calls_[i];

@@ -20,7 +20,7 @@ class Harness {
 
   Engine& engine() { return engine_; }
   Scene& scene() { return *engine_.scene(); }
-  Clock& clock() { return engine_.clock; }
+  Clock& gameClock() { return engine_.clock; }
 
   // Registers a scene built by `builder` and loads it.
   Scene& loadScene(const std::function<void(Scene&)>& builder, int buildIndex = 100,

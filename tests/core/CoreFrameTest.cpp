@@ -56,11 +56,11 @@ TEST(Frame, HitchIsClampedToAThirdOfASecond) {
   Harness h;
   h.loadScene([&](Scene& s) { s.create("B")->add<Journal>(&j, "b"); });
   h.step();
-  double before = h.clock().sceneTime;
+  double before = h.gameClock().sceneTime;
   j.clear();
   h.stepFrame(1.0f);
-  EXPECT_NEAR(h.clock().frameTime, 1.f / 3.f, 1e-6);
-  EXPECT_NEAR(h.clock().sceneTime - before, 1.0 / 3.0, 1e-6);
+  EXPECT_NEAR(h.gameClock().frameTime, 1.f / 3.f, 1e-6);
+  EXPECT_NEAR(h.gameClock().sceneTime - before, 1.0 / 3.0, 1e-6);
   EXPECT_EQ(std::count(j.begin(), j.end(), "b:step"), 16);  // 0.333 s of 0.02 s steps
 }
 
