@@ -1,0 +1,117 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace duel {
+
+namespace {
+bool parseInt(const std::string& s, long long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string usageText() {
+  return "Usage: duelbox [options]\n"
+         "  --size WxH            window size in pixels (default 540x960)\n"
+         "  --fullscreen          start full screen (F11 toggles)\n"
+         "  --scene N             start in the scene with build index N\n"
+         "  --game NAME           start in the named game (see --list-games)\n"
+         "  --mode pvp|bot        Player vs Player or Player vs Bot\n"
+         "  --difficulty easy|medium|hard   the bot's skill\n"
+         "  --seed N              seed of the random generator\n"
+         "  --headless            no window and no audio device; fixed frame time\n"
+         "  --seconds S           with --headless: simulated seconds to run (default 3)\n"
+         "  --screenshot FILE     with --headless: save the last frame as PNG\n"
+         "  --list-games          print build index, name and group of every game\n"
+         "  --levels-order FILE   catalogue order as JSON {\"Levels\": [...]}\n"
+         "  --analytics-log FILE  append analytics reports as JSON lines\n"
+         "  --privacy-url URL     privacy-policy page (http or https)\n"
+         "  --verbose             echo the debug log to stderr\n"
+         "  --help                this text\n";
+}
+
+ParseResult parseOptions(int argc, const char* const* argv) {
+  ParseResult r;
+  AppOptions& o = r.options;
+  auto fail = [&](const std::string& msg) {
+    r.error = msg;
+    return r;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--list-games") {
+      o.listGames = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--size") {
+      if (!value(v)) return fail("--size needs a value like 540x960");
+      auto x = v.find('x');
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 8192 || h > 8192)
+        return fail("--size takes WIDTHxHEIGHT, each 64 to 8192, not '" + v + "'");
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
+      o.sizeGiven = true;
+    } else if (a == "--scene") {
+      long long n = 0;
+      if (!value(v) || !parseInt(v, n) || n < 0 || n > 1000) return fail("--scene takes a build index, not '" + v + "'");
+      o.scene = static_cast<int>(n);
+    } else if (a == "--game") {
+      if (!value(v) || v.empty()) return fail("--game needs a game name (see --list-games)");
+      o.game = v;
+    } else if (a == "--mode") {
+      if (!value(v) || (v != "pvp" && v != "bot")) return fail("--mode takes pvp or bot, not '" + v + "'");
+      o.mode = v;
+    } else if (a == "--difficulty") {
+      if (!value(v) || (v != "easy" && v != "medium" && v != "hard"))
+        return fail("--difficulty takes easy, medium or hard, not '" + v + "'");
+      o.difficulty = v;
+    } else if (a == "--seed") {
+      long long n = 0;
+      if (!value(v) || !parseInt(v, n) || n < 0) return fail("--seed takes a whole number, not '" + v + "'");
+      o.seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--seconds") {
+      if (!value(v)) return fail("--seconds needs a number");
+      char* end = nullptr;
+      float s = std::strtof(v.c_str(), &end);
+      if (end == v.c_str() || *end != '\0' || !std::isfinite(s) || s <= 0.f || s > 3600.f)
+        return fail("--seconds takes a number of seconds above 0 and at most 3600, not '" + v + "'");
+      o.seconds = s;
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+      o.screenshot = v;
+    } else if (a == "--levels-order") {
+      if (!value(v) || v.empty()) return fail("--levels-order needs a file name");
+      o.levelsOrder = v;
+    } else if (a == "--analytics-log") {
+      if (!value(v) || v.empty()) return fail("--analytics-log needs a file name");
+      o.analyticsLog = v;
+    } else if (a == "--privacy-url") {
+      if (!value(v) || v.empty()) return fail("--privacy-url needs an address");
+      o.privacyUrl = v;
+    } else {
+      return fail("unknown option '" + a + "' (see --help)");
+    }
+  }
+  if (!o.screenshot.empty() && !o.headless) return fail("--screenshot works with --headless");
+  if (o.scene && !o.game.empty()) return fail("give --scene or --game, not both");
+  return r;
+}
+
+}  // namespace duel

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace duel {
+
+// One report sent towards advertising or analytics.
+struct Report {
+  std::string kind;                 // "Interstitial", "Event", "Progression", "Banner", "AdTimer"
+  std::vector<std::string> fields;  // the report's values in call order
+  double gameTime = 0.0;            // seconds since the scene started
+  bool operator==(const Report&) const = default;
+};
+
+// The desktop build shows no advertisement and sends nothing over a network:
+// every report is kept in memory (tests read it) and, when a file is set
+// (--analytics-log), appended to it as one JSON object per line.
+class ReportLog {
+ public:
+  static void record(const std::string& kind, std::vector<std::string> fields);
+  static const std::vector<Report>& all();
+  static std::vector<Report> ofKind(const std::string& kind);
+  static void clear();
+  // Returns false (and keeps logging in memory only) when the file cannot be opened.
+  static bool setFile(const std::string& path);
+  static void closeFile();
+};
+
+}  // namespace duel
