@@ -11,7 +11,14 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  void add(Handler h) { handlers_.push_back(std::move(h)); }
+  // Returns an id that remove() takes.
+  std::size_t add(Handler h) {
+    handlers_.push_back({++lastId_, std::move(h)});
+    return lastId_;
+  }
+  void remove(std::size_t id) {
+    std::erase_if(handlers_, [id](const Slot& s) { return s.id == id; });
+  }
   void set(Handler h) {
     handlers_.clear();
     add(std::move(h));
@@ -22,12 +29,17 @@ class Event {
 
   void raise(Args... args) const {
     auto copy = handlers_;
-    for (auto& h : copy)
-      if (h) h(args...);
+    for (auto& s : copy)
+      if (s.fn) s.fn(args...);
   }
 
  private:
-  std::vector<Handler> handlers_;
+  struct Slot {
+    std::size_t id;
+    Handler fn;
+  };
+  std::vector<Slot> handlers_;
+  std::size_t lastId_ = 0;
 };
 
 }  // namespace duel

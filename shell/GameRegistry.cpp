@@ -1,0 +1,67 @@
+#include "shell/GameRegistry.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Engine.h"
+
+namespace duel {
+
+std::function<void(Scene&)> GameRegistry::splashBuilder;
+std::function<void(Scene&)> GameRegistry::menuBuilder;
+
+namespace {
+std::map<std::string, GameEntry>& entries() {
+  static std::map<std::string, GameEntry> e;
+  return e;
+}
+}  // namespace
+
+const std::vector<std::string>& GameRegistry::catalogueOrder() {
+  static const std::vector<std::string> order = {
+      "TicTacToe",  "ConnectFour", "Ludo",        "MemoryMatch",   "MathQuiz",   "Billiard",
+      "Sumo",       "PingPong",    "PenaltyKicks", "BeachBall",    "Archery",    "FlappyJump",
+      "FruitDuel",  "SnakeEat",    "Beyblade",    "RedLightGreenLight", "TrafficJam", "FrogFight",
+      "StarCatcher", "Explode",    "PaintFight",  "InsectCatch",   "HandSlap",   "WhackAMole",
+      "PullTheRope", "KnifeThrow", "CutTheTree",  "MoneyGrabber",  "JumpChicken"};
+  return order;
+}
+
+int GameRegistry::buildIndexOf(const std::string& name) {
+  auto& o = catalogueOrder();
+  auto it = std::find(o.begin(), o.end(), name);
+  return it == o.end() ? -1 : static_cast<int>(it - o.begin()) + 2;
+}
+
+bool GameRegistry::add(GameEntry entry) {
+  entry.buildIndex = buildIndexOf(entry.name);
+  if (entry.buildIndex < 0) return false;
+  entries()[entry.name] = std::move(entry);
+  return true;
+}
+
+std::vector<const GameEntry*> GameRegistry::games() {
+  std::vector<const GameEntry*> out;
+  for (auto& [n, e] : entries()) out.push_back(&e);
+  std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->buildIndex < b->buildIndex; });
+  return out;
+}
+
+const GameEntry* GameRegistry::find(const std::string& name) {
+  auto it = entries().find(name);
+  return it == entries().end() ? nullptr : &it->second;
+}
+
+const GameEntry* GameRegistry::atIndex(int buildIndex) {
+  for (auto& [n, e] : entries())
+    if (e.buildIndex == buildIndex) return &e;
+  return nullptr;
+}
+
+void GameRegistry::registerScenes(Engine& engine) {
+  if (splashBuilder) engine.scenes.add(kSplashIndex, "Splash", splashBuilder);
+  if (menuBuilder) engine.scenes.add(kMenuIndex, "Menu", menuBuilder);
+  for (const GameEntry* g : games()) engine.scenes.add(g->buildIndex, g->name, g->buildScene);
+}
+
+}  // namespace duel

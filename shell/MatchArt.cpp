@@ -1,0 +1,66 @@
+#include "shell/MatchArt.h"
+
+#include <map>
+
+#include "engine/render/art/Sprites.h"
+#include "engine/ui/TextRenderer.h"
+
+namespace duel {
+
+namespace {
+std::map<std::string, Sprite>& cache() {
+  static std::map<std::string, Sprite> c;
+  return c;
+}
+
+// Blends white text pixels, tinted, into the middle of `base`.
+void stamp(Image& base, const Image& text, Color tint) {
+  int ox = (base.width - text.width) / 2, oy = (base.height - text.height) / 2;
+  for (int y = 0; y < text.height; ++y)
+    for (int x = 0; x < text.width; ++x) {
+      Color t = text.pixel(x, y);
+      if (t.a > 0.f) base.blendPixel(ox + x, oy + y, tint, t.a);
+    }
+}
+}  // namespace
+
+namespace MatchArt {
+
+Sprite labelled(const std::string& key, const Sprite& base, const std::string& text, int textPx, Color textColor) {
+  auto it = cache().find(key);
+  if (it != cache().end()) return it->second;
+  Image img = base.texture ? base.texture->image() : Image(textPx * 2, textPx * 2);
+  if (TexturePtr t = TextRenderer::render(text, textPx, TextRenderer::kBoldFont, 0, AlignX::Centre))
+    stamp(img, t->image(), textColor);
+  Sprite s(makeTexture(std::move(img), key), base.pixelsPerUnit);
+  cache()[key] = s;
+  return s;
+}
+
+Sprite word(const std::string& text, int px) {
+  std::string key = "word:" + text + ":" + std::to_string(px);
+  auto it = cache().find(key);
+  if (it != cache().end()) return it->second;
+  TexturePtr t = TextRenderer::render(text, px, TextRenderer::kBoldFont, 0, AlignX::Centre);
+  Sprite s = t ? Sprite(t) : Sprite();
+  cache()[key] = s;
+  return s;
+}
+
+const std::array<Sprite, 4>& countDown() {
+  static const std::array<Sprite, 4> pictures = [] {
+    const Color gold = Color::hex(0xFFC107);
+    std::array<Sprite, 4> p;
+    const char* counts[3] = {"3", "2", "1"};
+    for (int i = 0; i < 3; ++i)
+      p[i] = labelled(std::string("count:") + counts[i], art::circle(320, colors::white), counts[i], 210,
+                      Color::hex(0x263238));
+    p[3] = labelled("count:go", art::roundedBox(460, 300, 80, gold, colors::white, 14), "GO!", 170,
+                    Color::hex(0x263238));
+    return p;
+  }();
+  return pictures;
+}
+
+}  // namespace MatchArt
+}  // namespace duel
