@@ -52,7 +52,7 @@ void Scene::registerComponent(Component& c) {
 // ---- the frame ---------------------------------------------------------
 
 void Scene::runFrame(float dt) {
-  for (auto& s : systems_) s->onInput();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->onInput();  // a handler may add a system
 
   runStarts();
   fixedAccumulator_ += dt;

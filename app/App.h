@@ -1,0 +1,31 @@
+#pragma once
+#include "app/AppOptions.h"
+
+namespace duel {
+
+class Engine;
+
+// The `duelbox` program: sets up the engine and the services from the
+// command line, then runs a window or, headless, a fixed number of frames.
+class App {
+ public:
+  explicit App(AppOptions options) : options_(std::move(options)) {}
+  // The process exit status: 0, or 2 for a bad command line value, 1 for a failure.
+  int run();
+
+  static constexpr float kHeadlessFrame = 1.f / 60.f;
+
+ private:
+  // Writes the game state record from the command line and picks the first
+  // scene; false (with a message on stderr) when a named scene does not exist.
+  bool prepare(Engine& engine, int& firstScene);
+  int runHeadless(Engine& engine);
+  int runWindow(Engine& engine);
+
+  AppOptions options_;
+};
+
+// One line per registered game: build index, name, group.
+void printGameList();
+
+}  // namespace duel
