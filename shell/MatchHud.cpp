@@ -65,8 +65,8 @@ AudioSource* addSource(Entity* audio, StockSound s) {
   return audio->add<AudioSource>(SoundBank::get().stock(s));
 }
 
-AnimationClip popClip() {
-  AnimationClip pop("Pop");
+KeyframeClip popClip() {
+  KeyframeClip pop("Pop");
   pop.scale(0.f, Vec3(0.3f)).scale(0.18f, Vec3(1.15f)).scale(0.3f, Vec3(1.f));
   pop.alpha(0.f, 0.f).alpha(0.12f, 1.f).alpha(0.45f, 1.f).alpha(0.6f, 0.f);
   return pop;
@@ -122,7 +122,7 @@ MatchHud MatchHud::build(Scene& s, Flow flow) {
     sp->timerClip = SoundBank::get().stock(StockSound::CountTick);
     sp->startClip = SoundBank::get().stock(StockSound::Whistle);
     // "3", "2", "1", "GO": each picture pops in with its sound; the panel closes after the last.
-    AnimationClip count(StartPanel::kClipName);
+    KeyframeClip count(StartPanel::kClipName);
     const auto& pics = MatchArt::countDown();
     for (int i = 0; i < 4; ++i) {
       float t = i * StartPanel::kStepSeconds;

@@ -4,7 +4,9 @@
 
 namespace duel {
 
-// An orthographic camera looking down -z. `size` is half the visible height
+// An orthographic camera looking along +z from in front of the scene (at a
+// negative z), so a smaller z is nearer and drawn on top within the same
+// sorting layer and order. `size` is half the visible height
 // in world units. The view rectangle (0 … 1 of the screen, origin bottom-left)
 // lets several cameras share the screen, each drawing its part.
 class Camera : public Component {

@@ -1,5 +1,8 @@
 #include "engine/render/Drawable.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Camera.h"
 
 namespace duel {
@@ -20,6 +23,9 @@ void DrawContext::drawQuadColors(const Texture* tex, const Vec3 c[4], Vec4 uv, c
       {toTarget(c[2]), col[2], {uv.z, uv.y}},
       {toTarget(c[3]), col[3], {uv.x, uv.y}},
   };
+  // A quad seen edge-on (turned 90 degrees about x or y) covers no pixels.
+  Vec2 d1 = v[2].position - v[0].position, d2 = v[3].position - v[1].position;
+  if (!(std::fabs(d1.x * d2.y - d1.y * d2.x) >= 1e-3f)) return;
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
   backend_.drawTriangles(tex, v, 4, idx, 6);
 }
@@ -39,8 +45,7 @@ void DrawContext::drawSprite(const Sprite& s, const Mat4& world, Vec2 size, Colo
       Vec3(world * Vec4(x1, y1, 0, 1)),
       Vec3(world * Vec4(x0, y1, 0, 1)),
   };
-  float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
-  Vec4 uv{s.region.x / tw, s.region.y / th, (s.region.x + s.region.z) / tw, (s.region.y + s.region.w) / th};
+  Vec4 uv = s.uvRect();
   if (flipX) std::swap(uv.x, uv.z);
   if (flipY) std::swap(uv.y, uv.w);
   drawQuad(s.texture.get(), c, uv, tint);
@@ -58,23 +63,35 @@ void DrawContext::drawPolygon(const std::vector<Vec3>& pts, Color c) const {
 
 void DrawContext::drawStrip(const std::vector<Vec3>& pts, const std::vector<float>& widths,
                             const std::vector<Color>& colors, const Texture* tex) const {
+  drawStrip(pts, widths, colors, tex, {0.f, 0.f, 1.f, 1.f});
+}
+
+void DrawContext::drawStrip(const std::vector<Vec3>& pts, const std::vector<float>& widths,
+                            const std::vector<Color>& colors, const Texture* tex, Vec4 uv) const {
   int n = static_cast<int>(pts.size());
   if (n < 2) return;
+  std::vector<Vec2> at(n);
+  std::vector<float> along(n, 0.f);
+  for (int i = 0; i < n; ++i) {
+    at[i] = toTarget(pts[i]);
+    if (i > 0) along[i] = along[i - 1] + glm::length(at[i] - at[i - 1]);
+  }
+  float total = along.back();
   std::vector<Vertex> v;
   v.reserve(n * 2);
   for (int i = 0; i < n; ++i) {
-    Vec2 a = toTarget(pts[std::max(i - 1, 0)]), b = toTarget(pts[std::min(i + 1, n - 1)]);
-    Vec2 d = b - a;
+    Vec2 d = at[std::min(i + 1, n - 1)] - at[std::max(i - 1, 0)];
     float len = glm::length(d);
     Vec2 normal = len > 1e-5f ? Vec2(-d.y, d.x) / len : Vec2(0, 1);
     float w = (i < static_cast<int>(widths.size()) ? widths[i] : widths.empty() ? 0.1f : widths.back()) * unit_ * 0.5f;
     Color c = i < static_cast<int>(colors.size()) ? colors[i] : colors.empty() ? colors::white : colors.back();
-    Vec2 p = toTarget(pts[i]);
-    float u = n > 1 ? static_cast<float>(i) / (n - 1) : 0.f;
-    v.push_back({p + normal * w, c, {u, 0.f}});
-    v.push_back({p - normal * w, c, {u, 1.f}});
+    float f = total > 1e-5f ? along[i] / total : static_cast<float>(i) / (n - 1);
+    float u = uv.x + (uv.z - uv.x) * f;
+    v.push_back({at[i] + normal * w, c, {u, uv.y}});
+    v.push_back({at[i] - normal * w, c, {u, uv.w}});
   }
   std::vector<int> idx;
+  idx.reserve((n - 1) * 6);
   for (int i = 0; i + 1 < n; ++i) {
     int a = i * 2;
     idx.insert(idx.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});

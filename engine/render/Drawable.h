@@ -37,8 +37,14 @@ class DrawContext {
   // Untextured convex or fan-shaped polygon.
   void drawPolygon(const std::vector<Vec3>& points, Color c) const;
   // A strip of quads along points with a width per point (lines, trails).
+  // Missing widths or colours repeat the last one given.
   void drawStrip(const std::vector<Vec3>& points, const std::vector<float>& widths,
                  const std::vector<Color>& colors, const Texture* tex = nullptr) const;
+  // The same with the texture's uv rectangle (u0, v0, u1, v1) laid along it:
+  // u runs from u0 to u1 by length along the points, v across from one edge
+  // to the other.
+  void drawStrip(const std::vector<Vec3>& points, const std::vector<float>& widths,
+                 const std::vector<Color>& colors, const Texture* tex, Vec4 uv) const;
 
  private:
   RenderBackend& backend_;

@@ -50,6 +50,7 @@ void RenderPass::render(const Scene& scene, RenderBackend& backend) {
   for (const Camera* cam : cams) {
     Vec4 r = cam->pixelRect();
     Vec4 tr{r.x * s2t.x, r.y * s2t.y, r.z * s2t.x, r.w * s2t.y};
+    if (!(tr.z > 0.f && tr.w > 0.f)) continue;  // a view with no area shows nothing
     backend.setClip(tr);
     if (cam->clearBackground) backend.clearRect(tr, cam->background);
     DrawContext ctx(backend, cam, s2t);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,7 +12,9 @@ namespace duel {
 // Pixels that the backends upload and draw. A texture is shared by the
 // sprites cut from it; `version` goes up whenever its pixels change so the
 // backend uploads it again (the paint game writes pixels every frame).
-class Texture {
+// Textures are held through TexturePtr: a backend keeps its uploaded copy only
+// while somebody still holds the texture.
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   explicit Texture(Image img, std::string name = "");
 
@@ -25,7 +28,16 @@ class Texture {
   Color pixel(int x, int y) const { return image_.pixel(x, y); }
   void setPixel(int x, int y, Color c) { image_.setPixel(x, y, c); }
   Image& pixelsForWriting() { return image_; }  // call upload() after writing
-  void upload() { ++version_; }
+  // Every pixel may have changed.
+  void upload() { markChanged({0, 0, width(), height()}); }
+  // Only the pixels in `changed` did: a backend that holds the previous
+  // version sends just that rectangle. Changes made before any backend has
+  // picked up the last one merge into a single upload.
+  void upload(PixelRect changed) { markChanged(changed); }
+  // The pixels that differ between version() - 1 and version().
+  PixelRect lastChange() const { return lastChange_; }
+  // A backend tells the texture which version it now holds.
+  void noteUploaded(std::uint64_t v) const { uploadedVersion_ = std::max(uploadedVersion_, v); }
 
   // Bilinear smoothing when scaled (true) or nearest pixels (false).
   bool smooth = true;
@@ -35,10 +47,14 @@ class Texture {
   ~Texture();
 
  private:
+  void markChanged(PixelRect r);
+
   Image image_;
   std::string name_;
   std::uint64_t id_;
   std::uint64_t version_ = 1;
+  PixelRect lastChange_;
+  mutable std::uint64_t uploadedVersion_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -56,9 +72,11 @@ struct Sprite {
 
   Sprite() = default;
   Sprite(TexturePtr tex, float ppu = 100.f, Vec2 pivot = {0.5f, 0.5f});
-  bool valid() const { return texture != nullptr && region.z > 0 && region.w > 0; }
-  Vec2 worldSize() const { return {region.z / pixelsPerUnit, region.w / pixelsPerUnit}; }
+  bool valid() const { return texture != nullptr && region.z > 0 && region.w > 0 && pixelsPerUnit > 0; }
+  Vec2 worldSize() const { return pixelsPerUnit > 0 ? Vec2(region.z, region.w) / pixelsPerUnit : Vec2(0.f); }
   Vec2 pixelSize() const { return {region.z, region.w}; }
+  // The region as texture coordinates: u0, v0 (top-left), u1, v1 (bottom-right).
+  Vec4 uvRect() const;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/render/Image.h"
+#include "engine/render/art/Paint.h"
+#include "engine/render/art/Shape.h"
+
+namespace duel::art {
+
+// Paints shapes into an image with anti-aliased edges, one layer over the
+// other in call order (source-over, straight alpha). Painter pixels have
+// their origin at the image's bottom-left corner with y up, as the world
+// has; the centre of pixel (column, row-from-top) is at
+// (column + ½, height − row − ½). Edges get a ramp of about one pixel, and
+// partly covered pixels keep the shape's colour in their RGB.
+class Painter {
+ public:
+  explicit Painter(Image& target) : image_(target) {}
+
+  Image& image() const { return image_; }
+  Vec2 size() const { return {static_cast<float>(image_.width), static_cast<float>(image_.height)}; }
+  Vec2 centre() const { return size() * 0.5f; }
+  Vec2 pixelCentre(int column, int row) const {
+    return {column + 0.5f, static_cast<float>(image_.height - row) - 0.5f};
+  }
+
+  void fill(const Shape& shape, Color color);
+  void fill(const Shape& shape, const Paint& paint);
+  // A soft copy of the shape moved by `offset`, its edge blurred over
+  // `blur` pixels on either side; paint it before the shape it lies under.
+  void shadow(const Shape& shape, Vec2 offset, float blur, Color color);
+
+ private:
+  // Calls plot(column, row, point, coverage) for every pixel the shape
+  // touches. Coverage is 1 at distances <= full and 0 at >= none.
+  template <class Plot>
+  void scan(const Shape& shape, float full, float none, Plot plot) const;
+
+  Image& image_;
+};
+
+}  // namespace duel::art

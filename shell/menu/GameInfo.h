@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace duel {
+
+// One entry of the catalogue: the game and the pictures the menu shows for it.
+struct GameInfo {
+  std::string gameName;  // becomes CurrentGameName and names the game in every report
+  Sprite buttonSprite;
+  int buildIndex = -1;
+  Sprite titleSprite;
+  Sprite infoSprite;
+  Sprite bgSprite;
+};
+
+}  // namespace duel
