@@ -52,12 +52,12 @@ void buildSplashScene(Scene& s) {
   redHalf->get<RectLayout>()->anchorMin = {0.f, 0.f};
   redHalf->get<RectLayout>()->anchorMax = {1.f, 0.5f};
   redHalf->get<RectLayout>()->sizeDelta = {0.f, 0.f};
-  redHalf->add<UiImage>()->sprite = art::gradientBox(64, 64, colors::red, Color::hex(0xB71C1C));
+  redHalf->add<UiImage>()->color = colors::red;
   Entity* blueHalf = node(s, root, "BlueHalf");
   blueHalf->get<RectLayout>()->anchorMin = {0.f, 0.5f};
   blueHalf->get<RectLayout>()->anchorMax = {1.f, 1.f};
   blueHalf->get<RectLayout>()->sizeDelta = {0.f, 0.f};
-  blueHalf->add<UiImage>()->sprite = art::gradientBox(64, 64, Color::hex(0x0D47A1), colors::blue);
+  blueHalf->add<UiImage>()->color = colors::blue;
 
   Entity* redHand = node(s, root, "RedHand");
   redHand->get<RectLayout>()->anchorAt({0.5f, 0.3f}, {300.f, 300.f});
