@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "common/showcase/ShowcaseScene.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -30,6 +31,7 @@ void printGameList() {
 bool App::prepare(Engine& engine, int& first) {
   const AppOptions& o = options_;
   GameRegistry::registerScenes(engine);
+  engine.scenes.add(kShowcaseIndex, "Showcase", buildShowcaseScene);
 
   if (!o.analyticsLog.empty() && !ReportLog::setFile(o.analyticsLog))
     std::fprintf(stderr, "duelbox: cannot write the analytics log '%s'; reports stay in memory\n", o.analyticsLog.c_str());

@@ -14,6 +14,8 @@ class App {
   int run();
 
   static constexpr float kHeadlessFrame = 1.f / 60.f;
+  // The two-finger and screen-wall showcase (--scene 99), apart from the catalogue.
+  static constexpr int kShowcaseIndex = 99;
 
  private:
   // Writes the game state record from the command line and picks the first
