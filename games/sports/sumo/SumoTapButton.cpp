@@ -1,0 +1,7 @@
+#include "games/sports/sumo/SumoTapButton.h"
+
+namespace duel {
+
+void SumoTapButton::onPressed(const Touch&) { onTap.raise(); }
+
+}  // namespace duel

@@ -1,0 +1,85 @@
+#include "games/sports/sumo/SumoWrestlingManager.h"
+
+#include "engine/tween/Tweens.h"
+#include "shell/GameManager.h"
+
+namespace duel {
+
+namespace {
+void play(const Ref<AudioSource>& s) {
+  if (s) s->play();
+}
+}  // namespace
+
+void SumoWrestlingManager::OnSceneStart() {
+  TotalPointsCounter = 0;
+  RedPoints = 0;
+  BluePoints = 0;
+  UpdatePointsTableFunc();
+  isPlayervsPlayer = GameManager::Instance().IsPlayerVsPlayer;
+  if (BlueBtn) BlueBtn->setActive(isPlayervsPlayer);
+}
+
+void SumoWrestlingManager::EndOfRound() {
+  PlayWhistleSound();
+  UpdatePointsTableFunc();
+  TotalPointsCounter += 1;
+  if (TotalPointsCounter < kRounds) {
+    ResetFunc();
+    return;
+  }
+  if (RedPoints > BluePoints) StartRedWin();
+  else StartBlueWin();
+}
+
+void SumoWrestlingManager::ResetFunc() {
+  // One reset per decided round, and none once the match is won: either
+  // would run a second count-down and turn play back on.
+  if (betweenRounds_ || winSequenceStarted()) return;
+  betweenRounds_ = true;
+  callLater("FadeOut", kRoundEndPause, [this] { fadeOut(); });
+}
+
+void SumoWrestlingManager::fadeOut() {
+  if (!FadePanel) {
+    placeWrestlers();
+    nextCountDown();
+    return;
+  }
+  tween::fade(*FadePanel, 1.f, kFadeSeconds).ease(Ease::Linear).tieTo(*this).whenDone([this] {
+    placeWrestlers();
+    tween::fade(*FadePanel, 0.f, kFadeSeconds).ease(Ease::Linear).tieTo(*this).whenDone([this] { nextCountDown(); });
+  });
+}
+
+// Only the places: a wrestler still sliding keeps its speed from its mark.
+void SumoWrestlingManager::placeWrestlers() {
+  if (RedSumo && RedSumoStartPos) RedSumo->transform().setLocalPosition(RedSumoStartPos->transform().localPosition());
+  if (BlueSumo && BlueSumoStartPos)
+    BlueSumo->transform().setLocalPosition(BlueSumoStartPos->transform().localPosition());
+}
+
+void SumoWrestlingManager::nextCountDown() {
+  betweenRounds_ = false;
+  if (winSequenceStarted()) return;
+  runSequence(CountDownFunc());
+}
+
+// The round end has already stopped play; the win sequence only shows the winner.
+Sequence SumoWrestlingManager::matchWon(bool red) {
+  co_await wait(kWinPanelWait);
+  const Ref<Entity>& panel = red ? RedWinPanel : BlueWinPanel;
+  if (panel) panel->setActive(true);
+  PlayWinSound();
+  co_await wait(kWinMenuWait);
+  LevelShiftFunc();
+}
+
+Sequence SumoWrestlingManager::RedWinFunc() { return matchWon(true); }
+Sequence SumoWrestlingManager::BlueWinFunc() { return matchWon(false); }
+
+void SumoWrestlingManager::PlayRedTapSound() { play(RedTapSound); }
+void SumoWrestlingManager::PlayBlueTapSound() { play(BlueTapSound); }
+void SumoWrestlingManager::PlayWhistleSound() { play(WhistleSound); }
+
+}  // namespace duel
