@@ -4,11 +4,10 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "shell/SplashScene.h"
+#include "shell/menu/MenuScene.h"
 
 namespace duel {
-
-std::function<void(Scene&)> GameRegistry::splashBuilder;
-std::function<void(Scene&)> GameRegistry::menuBuilder;
 
 namespace {
 std::map<std::string, GameEntry>& entries() {
@@ -59,8 +58,8 @@ const GameEntry* GameRegistry::atIndex(int buildIndex) {
 }
 
 void GameRegistry::registerScenes(Engine& engine) {
-  if (splashBuilder) engine.scenes.add(kSplashIndex, "Splash", splashBuilder);
-  if (menuBuilder) engine.scenes.add(kMenuIndex, "Menu", menuBuilder);
+  engine.scenes.add(kSplashIndex, "Splash", buildSplashScene);
+  engine.scenes.add(kMenuIndex, "Menu", buildMenuScene);
   for (const GameEntry* g : games()) engine.scenes.add(g->buildIndex, g->name, g->buildScene);
 }
 

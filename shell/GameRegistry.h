@@ -48,9 +48,6 @@ class GameRegistry {
 
   // Puts the splash, the menu and every registered game into the engine's scenes.
   static void registerScenes(Engine& engine);
-  // Set by the shell: builders of the splash and menu scenes.
-  static std::function<void(Scene&)> splashBuilder;
-  static std::function<void(Scene&)> menuBuilder;
 };
 
 }  // namespace duel

@@ -9,10 +9,10 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "shell/GameRegistry.h"
 #include "shell/LoadingFiller.h"
 #include "shell/MultiRez.h"
 #include "shell/Splash.h"
+#include "shell/SplashScene.h"
 
 namespace duel {
 
@@ -37,6 +37,8 @@ UiText* label(Scene& s, Entity* parent, const std::string& name, const std::stri
   t->raycastTarget = false;
   return t;
 }
+
+}  // namespace
 
 void buildSplashScene(Scene& s) {
   s.create("Main Camera")->add<Camera>()->background = Color::hex(0x1B1F2A);
@@ -94,7 +96,4 @@ void buildSplashScene(Scene& s) {
   });
 }
 
-const bool registered = (GameRegistry::splashBuilder = buildSplashScene, true);
-
-}  // namespace
 }  // namespace duel

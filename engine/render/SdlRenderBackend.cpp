@@ -29,6 +29,28 @@ SDL_Rect toSdlRect(Vec4 r, float targetHeight) {
 
 constexpr unsigned kFramesBetweenSweeps = 120;
 
+// Triangles whose longest edge is above this many pixels are cut into four,
+// again and again, before they reach SDL's software rasteriser.
+constexpr float kMaxSoftwareEdge = 160.f;
+
+Vertex midpoint(const Vertex& a, const Vertex& b) {
+  return {(a.position + b.position) * 0.5f, Color::lerp(a.color, b.color, 0.5f), (a.uv + b.uv) * 0.5f};
+}
+
+void emitSplit(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex>& out, int depth) {
+  float longest = std::max({glm::length(a.position - b.position), glm::length(b.position - c.position),
+                            glm::length(c.position - a.position)});
+  if (longest <= kMaxSoftwareEdge || depth >= 6) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+  emitSplit(a, ab, ca, out, depth + 1);
+  emitSplit(ab, b, bc, out, depth + 1);
+  emitSplit(ca, bc, c, out, depth + 1);
+  emitSplit(ab, bc, ca, out, depth + 1);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::offscreen(int width, int height) {
@@ -181,6 +203,20 @@ SDL_Texture* SdlRenderBackend::prepare(const Texture& tex) {
   return c.texture;
 }
 
+bool SdlRenderBackend::splitLargeTriangles(const Vertex* v, int count, const int* indices, int indexCount,
+                                          std::vector<Vertex>& out) {
+  int n = indices ? indexCount : count;
+  auto at = [&](int i) -> const Vertex& { return v[indices ? indices[i] : i]; };
+  bool large = false;
+  for (int i = 0; i + 2 < n && !large; i += 3)
+    for (int k = 0; k < 3; ++k)
+      if (glm::length(at(i + k).position - at(i + (k + 1) % 3).position) > kMaxSoftwareEdge) large = true;
+  if (!large) return false;
+  out.clear();
+  for (int i = 0; i + 2 < n; i += 3) emitSplit(at(i), at(i + 1), at(i + 2), out, 0);
+  return true;
+}
+
 void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex* v, int count, const int* indices,
                                      int indexCount) {
   if (!v || count < 3) return;
@@ -196,6 +232,16 @@ void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex* v, in
   if (texture) {
     t = prepare(*texture);
     if (!t) return;
+  }
+  if (!accelerated_) {
+    // SDL's software rasteriser garbles large textured triangles: hand it
+    // small pieces of the same triangles instead.
+    if (splitLargeTriangles(v, count, indices, indexCount, split_)) {
+      v = split_.data();
+      count = static_cast<int>(split_.size());
+      indices = nullptr;
+      indexCount = 0;
+    }
   }
   float h = targetHeight();
   xy_.resize(static_cast<std::size_t>(count) * 2);

@@ -78,6 +78,10 @@ class SdlRenderBackend : public RenderBackend {
 
   SdlRenderBackend() = default;
   SDL_Texture* prepare(const Texture& tex);
+  // Cuts large triangles into small ones (into `out`); false when none is large.
+  static bool splitLargeTriangles(const Vertex* v, int count, const int* indices, int indexCount,
+                                  std::vector<Vertex>& out);
+  std::vector<Vertex> split_;
   float targetHeight() const { return targetSize_.y; }
 
   SDL_Window* window_ = nullptr;

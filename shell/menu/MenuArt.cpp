@@ -85,6 +85,14 @@ TexturePtr fittedTitle(const std::string& title, Box box) {
 
 }  // namespace
 
+Sprite backdrop() {
+  // Stretched over the whole screen, so no clear border: it would smear into a dark edge.
+  return art::paintSprite("menuBackdrop", 16, 256, [](art::Painter& p) {
+    p.fill(roundedBox(p.centre(), p.centre() + Vec2(2.f)),
+           art::linearGradient({0.f, p.size().y}, Color::hex(0xFFF3E0), {0.f, 0.f}, Color::hex(0xE3F2FD)));
+  });
+}
+
 Color groupColor(const std::string& group) {
   if (group == "board") return Color::hex(0x8E24AA);
   if (group == "sports") return Color::hex(0x43A047);
@@ -122,6 +130,17 @@ Sprite gear(int sizePx, Color color) {
     for (int i = 0; i < 8; ++i)
       parts.push_back(roundedBox(c + Vec2(0.f, r * 0.8f), {r * 0.16f, r * 0.2f}, r * 0.05f).rotate(i * 45.f, c));
     p.fill(subtract(unite(parts), circle(c, r * 0.3f)), color);
+  });
+}
+
+Sprite knob(int sizePx, Color color) {
+  return art::paintSprite(art::SpriteKey("menuKnob", sizePx, color), sizePx, sizePx, [&](art::Painter& p) {
+    Vec2 c = p.centre();
+    float r = sizePx * 0.5f - 4.f;
+    p.shadow(circle(c, r), {0.f, -2.f}, 3.f, Color(0.f, 0.f, 0.f, 0.3f));
+    p.fill(circle(c, r), kPaper);
+    p.fill(circle(c, r * 0.8f), color);
+    p.fill(circle(c, r * 0.3f), kPaper);
   });
 }
 

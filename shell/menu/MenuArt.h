@@ -16,12 +16,16 @@ inline constexpr Color kPaper = Color::hex(0xFFFFFF);
 inline constexpr int kCardWidth = 300;
 inline constexpr int kCardHeight = 380;
 
+// The menu's bright backdrop, warm at the top and cool at the bottom, edge to edge.
+Sprite backdrop();
 // The accent of a catalogue group (board, sports, arena, reflex).
 Color groupColor(const std::string& group);
 // A catalogue card: the game's picture on a tinted plate and its title under it.
 Sprite catalogueCard(const std::string& gameName, const Sprite& picture, const std::string& title, Color accent);
 // The settings button's cog.
 Sprite gear(int sizePx, Color color);
+// A slider's knob: a disc of the slider's colour with a white heart of light.
+Sprite knob(int sizePx, Color color);
 // A round close control: a white cross on red.
 Sprite closeButton(int sizePx);
 // A word on a coloured pill (the difficulty words).
