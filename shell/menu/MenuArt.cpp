@@ -72,13 +72,18 @@ void stampText(Image& dst, const Image& text, Box box, Color tint) {
     }
 }
 
-// The title as large as fits the box, wrapped, from kTitlePx down.
+// The title as large as fits the box, from kTitlePx down: on one line while
+// it still reads well that way (so a long word is never broken), else wrapped.
 TexturePtr fittedTitle(const std::string& title, Box box) {
-  constexpr int kTitlePx = 40, kSmallestPx = 22;
+  constexpr int kTitlePx = 40, kSmallestPx = 22, kSmallestOneLinePx = 30;
+  auto fits = [&](const TexturePtr& t) { return t && t->width() <= box.w && t->height() <= box.h; };
+  for (int px = kTitlePx; px >= kSmallestOneLinePx; px -= 2)
+    if (TexturePtr line = TextRenderer::render(title, px, TextRenderer::kBoldFont, 0, AlignX::Centre); fits(line))
+      return line;
   TexturePtr fitted;
   for (int px = kTitlePx; px >= kSmallestPx; px -= 2) {
     fitted = TextRenderer::render(title, px, TextRenderer::kBoldFont, static_cast<int>(box.w), AlignX::Centre);
-    if (!fitted || (fitted->width() <= box.w && fitted->height() <= box.h)) break;
+    if (!fitted || fits(fitted)) break;
   }
   return fitted;
 }
