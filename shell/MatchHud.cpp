@@ -6,6 +6,7 @@
 #include "engine/render/art/Icons.h"
 #include "engine/render/art/Sprites.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/UiFactory.h"
 #include "shell/Level.h"
 #include "shell/MatchArt.h"
 #include "shell/MultiRez.h"
@@ -27,11 +28,9 @@ Entity* uiChild(Scene& s, Entity* parent, const std::string& name) {
   return e;
 }
 
-UiText* addText(Scene& s, Entity* parent, const std::string& name, const std::string& text, float size, Color c) {
-  Entity* e = uiChild(s, parent, name);
-  auto* t = e->add<UiText>();
-  t->text = text;
-  t->fontSize = size;
+// Outlined words that show, never take, a touch.
+UiText* addText(Scene&, Entity* parent, const std::string& name, const std::string& text, float size, Color c) {
+  UiText* t = UiFactory::text(*parent, name, text, size);
   t->color = c;
   t->outlineWidth = 6.f;
   t->outlineColor = colors::white;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/UiText.h"
 #include "shell/LoadingFiller.h"
 #include "shell/MultiRez.h"
@@ -22,17 +23,9 @@ namespace {
 constexpr float kFillTime = 1.6f;
 constexpr Vec2 kBarSize{760.f, 56.f};
 
-Entity* node(Scene& s, Entity* parent, const std::string& name) {
-  Entity* e = s.create(name, parent);
-  e->add<RectLayout>();
-  return e;
-}
-
-UiText* label(Scene& s, Entity* parent, const std::string& name, const std::string& text, float size, Color c) {
-  Entity* e = node(s, parent, name);
-  auto* t = e->add<UiText>();
-  t->text = text;
-  t->fontSize = size;
+// A word the splash shows; nothing on the splash is touched.
+UiText* label(Entity& parent, const std::string& name, const std::string& text, float size, Color c) {
+  UiText* t = UiFactory::text(parent, name, text, size);
   t->color = c;
   t->raycastTarget = false;
   return t;
@@ -50,38 +43,34 @@ void buildSplashScene(Scene& s) {
   root->add<LowMemoryHandler>();
 
   // Red below, blue above: the two sides of every match.
-  Entity* redHalf = node(s, root, "RedHalf");
-  redHalf->get<RectLayout>()->anchorMin = {0.f, 0.f};
-  redHalf->get<RectLayout>()->anchorMax = {1.f, 0.5f};
-  redHalf->get<RectLayout>()->sizeDelta = {0.f, 0.f};
-  redHalf->add<UiImage>()->color = colors::red;
-  Entity* blueHalf = node(s, root, "BlueHalf");
-  blueHalf->get<RectLayout>()->anchorMin = {0.f, 0.5f};
-  blueHalf->get<RectLayout>()->anchorMax = {1.f, 1.f};
-  blueHalf->get<RectLayout>()->sizeDelta = {0.f, 0.f};
-  blueHalf->add<UiImage>()->color = colors::blue;
+  UiImage* redHalf = UiFactory::image(*root, "RedHalf", colors::red);
+  redHalf->entity().get<RectLayout>()->stretch();
+  redHalf->entity().get<RectLayout>()->anchorMax = {1.f, 0.5f};
+  UiImage* blueHalf = UiFactory::image(*root, "BlueHalf", colors::blue);
+  blueHalf->entity().get<RectLayout>()->stretch();
+  blueHalf->entity().get<RectLayout>()->anchorMin = {0.f, 0.5f};
 
-  Entity* redHand = node(s, root, "RedHand");
-  redHand->get<RectLayout>()->anchorAt({0.5f, 0.3f}, {300.f, 300.f});
-  redHand->add<UiImage>()->sprite = art::hand(300);
-  Entity* blueHand = node(s, root, "BlueHand");
-  blueHand->get<RectLayout>()->anchorAt({0.5f, 0.7f}, {300.f, 300.f});
-  blueHand->add<UiImage>()->sprite = art::hand(300);
-  blueHand->transform().setLocalEuler({0, 0, 180});
+  UiImage* redHand = UiFactory::image(*root, "RedHand");
+  redHand->sprite = art::hand(300);
+  redHand->entity().get<RectLayout>()->anchorAt({0.5f, 0.3f}, {300.f, 300.f});
+  UiImage* blueHand = UiFactory::image(*root, "BlueHand");
+  blueHand->sprite = art::hand(300);
+  blueHand->entity().get<RectLayout>()->anchorAt({0.5f, 0.7f}, {300.f, 300.f});
+  blueHand->entity().transform().setLocalEuler({0, 0, 180});
 
-  Entity* badge = node(s, root, "TitleBadge");
-  badge->get<RectLayout>()->anchorAt({0.5f, 0.5f}, {900.f, 260.f});
-  badge->add<UiImage>()->sprite = art::roundedBox(900, 260, 120, colors::white, Color::hex(0x263238), 10);
-  label(s, badge, "Title", "DUELBOX", 150.f, Color::hex(0x263238))->entity().get<RectLayout>()->stretch();
-  label(s, root, "Tagline", "29 games for two", 58.f, colors::white)
+  UiImage* badge = UiFactory::image(*root, "TitleBadge");
+  badge->sprite = art::roundedBox(900, 260, 120, colors::white, Color::hex(0x263238), 10);
+  badge->entity().get<RectLayout>()->anchorAt({0.5f, 0.5f}, {900.f, 260.f});
+  label(badge->entity(), "Title", "DUELBOX", 150.f, Color::hex(0x263238))->entity().get<RectLayout>()->stretch();
+  label(*root, "Tagline", "Duels for two", 58.f, colors::white)
       ->entity().get<RectLayout>()->anchorAt({0.5f, 0.12f}, {900.f, 90.f});
 
-  Entity* bar = node(s, root, "LoadingBar");
-  bar->get<RectLayout>()->anchorAt({0.5f, 0.06f}, kBarSize);
-  bar->add<UiImage>()->sprite = art::roundedBox(760, 56, 28, Color(0.f, 0.f, 0.f, 0.35f));
-  Entity* fill = node(s, bar, "Fill");
-  fill->get<RectLayout>()->stretch({6.f, 6.f, 6.f, 6.f});
-  auto* fillImg = fill->add<UiImage>();
+  UiImage* barImg = UiFactory::image(*root, "LoadingBar");
+  barImg->sprite = art::roundedBox(760, 56, 28, Color(0.f, 0.f, 0.f, 0.35f));
+  barImg->entity().get<RectLayout>()->anchorAt({0.5f, 0.06f}, kBarSize);
+  Entity* bar = &barImg->entity();
+  UiImage* fillImg = UiFactory::image(*bar, "Fill");
+  fillImg->entity().get<RectLayout>()->stretch({6.f, 6.f, 6.f, 6.f});
   fillImg->sprite = art::roundedBox(748, 44, 22, Color::hex(0xFFC107));
   fillImg->fillMethod = FillMethod::Horizontal;
   fillImg->fillAmount = 0.f;
