@@ -26,6 +26,10 @@ struct GameEntry {
   std::string group;  // board, sports, arena or reflex
   std::function<void(Scene&)> buildScene;
   std::function<CatalogueArt()> makeArt;
+  // The button's picture alone. When a game gives it, the menu opens with
+  // just the buttons painted and paints the rest of makeArt() the first time
+  // the game's panel or tutorial is shown; otherwise makeArt() runs at once.
+  std::function<Sprite()> makeButton;
   int buildIndex = -1;  // fixed by the catalogue's order of games
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace duel {
 struct AnimationGroup {
   std::string Name;
   std::vector<Sprite> frames;
+  // Paints the frames when they are first shown (empty: they are there already).
+  std::function<std::vector<Sprite>()> makeFrames;
 };
 
 }  // namespace duel

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include "shell/GameRegistry.h"
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -13,6 +16,8 @@ struct GameInfo {
   Sprite titleSprite;
   Sprite infoSprite;
   Sprite bgSprite;
+  // Paints the panel's pictures when they are first needed (empty: they are there already).
+  std::function<CatalogueArt()> makeArt;
 };
 
 }  // namespace duel

@@ -92,7 +92,14 @@ void MenuManager::SetGamePanel(int selectedIndex) {
     return;
   }
   gameIndex = selectedIndex;
-  const GameInfo& game = gameInfos[static_cast<std::size_t>(selectedIndex)];
+  GameInfo& game = gameInfos[static_cast<std::size_t>(selectedIndex)];
+  if (game.makeArt) {
+    CatalogueArt art = game.makeArt();
+    game.titleSprite = art.title;
+    game.infoSprite = art.info;
+    game.bgSprite = art.background;
+    game.makeArt = nullptr;
+  }
   if (bg) bg->sprite = game.bgSprite;
   if (info) info->sprite = game.infoSprite;
   if (title) title->sprite = game.titleSprite;

@@ -24,6 +24,18 @@ namespace duel {
 
 namespace {
 
+// A game's catalogue pictures; a game that leaves one out still gets a
+// readable panel and tutorial.
+CatalogueArt completeArt(const GameEntry& game) {
+  CatalogueArt art = game.makeArt ? game.makeArt() : CatalogueArt{};
+  if (!art.button.valid() && game.makeButton) art.button = game.makeButton();
+  if (!art.title.valid()) art.title = MatchArt::word(game.title, 96);
+  if (!art.info.valid()) art.info = art.button;
+  if (art.tutorial.empty() && art.info.valid()) art.tutorial.push_back(art.info);
+  return art;
+}
+
+
 // Reference units of the 1080 × 1920 design. Every screen shape gives the
 // canvas at least about 1060 × 1860 of them (MultiRez), so the panels below
 // fit everywhere and the catalogue takes what height is left.
@@ -224,20 +236,28 @@ Entity* catalogue(Entity& root, MenuManager& menu, TutorialAnimator& tutorial) {
   std::vector<const GameEntry*> games = GameRegistry::games();
   for (std::size_t i = 0; i < games.size(); ++i) {
     const GameEntry& game = *games[i];
-    CatalogueArt art = game.makeArt ? game.makeArt() : CatalogueArt{};
-    // A game that leaves a picture out still gets a readable panel and tutorial.
-    if (!art.title.valid()) art.title = MatchArt::word(game.title, 96);
-    if (!art.info.valid()) art.info = art.button;
-    if (art.tutorial.empty() && art.info.valid()) art.tutorial.push_back(art.info);
     GameInfo info;
     info.gameName = game.name;
-    info.buttonSprite = MenuArt::catalogueCard(game.name, art.button, game.title, MenuArt::groupColor(game.group));
     info.buildIndex = game.buildIndex;
-    info.titleSprite = art.title;
-    info.infoSprite = art.info;
-    info.bgSprite = art.background;
+    AnimationGroup group{game.name, {}, {}};
+    auto fullArt = [&game] { return completeArt(game); };
+    Sprite picture;
+    if (game.makeButton) {
+      // Only the buttons are painted now; the rest when the game is picked.
+      picture = game.makeButton();
+      info.makeArt = fullArt;
+      group.makeFrames = [fullArt] { return fullArt().tutorial; };
+    } else {
+      CatalogueArt art = fullArt();
+      picture = art.button;
+      info.titleSprite = art.title;
+      info.infoSprite = art.info;
+      info.bgSprite = art.background;
+      group.frames = std::move(art.tutorial);
+    }
+    info.buttonSprite = MenuArt::catalogueCard(game.name, picture, game.title, MenuArt::groupColor(game.group));
     menu.gameInfos.push_back(std::move(info));
-    tutorial.animationGroups.push_back({game.name, std::move(art.tutorial)});
+    tutorial.animationGroups.push_back(std::move(group));
 
     std::string name = "Game " + std::to_string(i);
     Entity* cell = uiChild(content, name);

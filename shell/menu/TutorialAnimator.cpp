@@ -18,6 +18,11 @@ void TutorialAnimator::StartAnimation(int animationIndex) {
     return;
   }
   stopSequence(loop_);
+  AnimationGroup& group = animationGroups[static_cast<std::size_t>(animationIndex)];
+  if (group.makeFrames) {
+    group.frames = group.makeFrames();
+    group.makeFrames = nullptr;
+  }
   currentAnimationIndex = animationIndex;
   currentFrame = 0;
   isAnimating = true;

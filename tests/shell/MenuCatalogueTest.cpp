@@ -52,7 +52,8 @@ TEST_F(MenuCatalogue, ListsEveryRegisteredGameInBuildIndexOrderAndStartsTheMusic
   EXPECT_EQ(tutorialNames(), registeredNames());
   for (std::size_t i = 0; i < games.size(); ++i) {
     EXPECT_EQ(menu().gameInfos[i].buildIndex, games[i]->buildIndex);
-    EXPECT_FALSE(tutorial().animationGroups[i].frames.empty()) << i;
+    // Frames are there, or painted when the tutorial is first shown.
+    EXPECT_TRUE(!tutorial().animationGroups[i].frames.empty() || tutorial().animationGroups[i].makeFrames) << i;
   }
   expectButtonsMatchEntries();
   EXPECT_FALSE(GameManager::Instance().isGameCompleted);

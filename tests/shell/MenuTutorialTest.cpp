@@ -21,6 +21,7 @@ TEST_F(MenuTutorial, HowToPlayLoopsTheFramesAndHoldsTheLastOne) {
   openMenu();
   std::vector<Sprite>& frames = tutorial().animationGroups[1].frames;
   frames.clear();
+  tutorial().animationGroups[1].makeFrames = nullptr;  // these frames, not the game's own
   for (int f = 1; f <= 3; ++f) frames.push_back(art::numberBadge(200, f, colors::blue));
   h.tap(centreOf(menu().objects[1]->entity()));
   const double start = now();
@@ -67,6 +68,7 @@ TEST_F(MenuTutorial, HowToPlayLoopsTheFramesAndHoldsTheLastOne) {
 TEST_F(MenuTutorial, StartingAnotherAnimationReplacesTheRunningOne) {
   openMenu();
   tutorial().animationGroups[2].frames = {art::circle(64, colors::red), art::circle(64, colors::blue)};
+  tutorial().animationGroups[2].makeFrames = nullptr;
   tutorial().StartAnimation(0);
   h.run(0.15f);
   tutorial().StartAnimation(2);
@@ -92,6 +94,7 @@ TEST_F(MenuTutorial, AnInvalidIndexIsLoggedAndLeavesThePanelShown) {
 TEST_F(MenuTutorial, AGameWithoutFramesShowsAnEmptyPicture) {
   openMenu();
   tutorial().animationGroups[0].frames.clear();
+  tutorial().animationGroups[0].makeFrames = nullptr;
   tutorial().StartAnimation(0);
   h.run(3.f);
   EXPECT_FALSE(tutorial().spriteRenderer->sprite.valid());

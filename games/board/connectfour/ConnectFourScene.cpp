@@ -561,7 +561,7 @@ CatalogueArt makeConnectFourArt() {
 }
 
 const bool registered =
-    GameRegistry::add({"ConnectFour", "Connect Four", "board", buildConnectFourScene, makeConnectFourArt});
+    GameRegistry::add({"ConnectFour", "Connect Four", "board", buildConnectFourScene, makeConnectFourArt, buttonPicture});
 
 }  // namespace
 

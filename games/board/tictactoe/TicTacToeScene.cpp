@@ -374,14 +374,18 @@ void buildTicTacToeScene(Scene& s) {
   bot->gameController = controller;
 }
 
-CatalogueArt makeTicTacToeArt() {
-  CatalogueArt a;
-  a.button = art::paintSprite("tictactoe:button", 400, 400, [](art::Painter& p) {
+Sprite makeTicTacToeButton() {
+  return art::paintSprite("tictactoe:button", 400, 400, [](art::Painter& p) {
     p.fill(shapes::roundedBox(p.centre(), Vec2(196.f), 56.f),
            art::linearGradient({0.f, 0.f}, colors::red, {400.f, 400.f}, colors::blue));
     BoardPicture b{{"X.O", "OX.", "..X"}, 7};
     paintBoard(p, p.centre(), 280.f, b);
   });
+}
+
+CatalogueArt makeTicTacToeArt() {
+  CatalogueArt a;
+  a.button = makeTicTacToeButton();
 
   Sprite titleBase = art::paintSprite("tictactoe:titlebase", 1100, 260, [](art::Painter& p) {
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), kInk);
@@ -419,7 +423,7 @@ CatalogueArt makeTicTacToeArt() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    GameRegistry::add({"TicTacToe", "Tic Tac Toe", "board", buildTicTacToeScene, makeTicTacToeArt});
+    GameRegistry::add({"TicTacToe", "Tic Tac Toe", "board", buildTicTacToeScene, makeTicTacToeArt, makeTicTacToeButton});
 }  // namespace
 
 }  // namespace duel::tictactoe

@@ -561,14 +561,18 @@ void buildHandSlapScene(Scene& s) {
     });
 }
 
-CatalogueArt makeHandSlapArt() {
-  CatalogueArt a;
+Sprite makeHandSlapButton() {
   TablePicture button = redSlapLands();
   button.arrow = 0;
-  a.button = art::paintSprite("handslap:button", 400, 400, [&button](art::Painter& p) {
+  return art::paintSprite("handslap:button", 400, 400, [&button](art::Painter& p) {
     p.fill(shapes::roundedBox(p.centre(), Vec2(198.f), 56.f), kInk);
     paintTable(p, p.centre(), Vec2(190.f), 80.f, kSlapZoneCentre.y, button);
   });
+}
+
+CatalogueArt makeHandSlapArt() {
+  CatalogueArt a;
+  a.button = makeHandSlapButton();
 
   Sprite titleBase = art::paintSprite("handslap:titlebase", 1100, 260, [](art::Painter& p) {
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), kInk);
@@ -621,7 +625,7 @@ CatalogueArt makeHandSlapArt() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    GameRegistry::add({"HandSlap", "Hand Slap", "reflex", buildHandSlapScene, makeHandSlapArt});
+    GameRegistry::add({"HandSlap", "Hand Slap", "reflex", buildHandSlapScene, makeHandSlapArt, makeHandSlapButton});
 }  // namespace
 
 }  // namespace duel

@@ -693,7 +693,7 @@ CatalogueArt makeWhackAMoleArt() {
 }
 
 const bool registered =
-    GameRegistry::add({"WhackAMole", "Whack-a-Mole", "reflex", buildWhackAMoleScene, makeWhackAMoleArt});
+    GameRegistry::add({"WhackAMole", "Whack-a-Mole", "reflex", buildWhackAMoleScene, makeWhackAMoleArt, buttonArt});
 
 }  // namespace
 

@@ -277,11 +277,9 @@ Sprite BilliardArt::banner(const std::string& text, Color side) {
                             colors::white);
 }
 
-CatalogueArt BilliardArt::catalogue(const BilliardTable& t, float r) {
+Sprite BilliardArt::catalogueButton() {
   using L = BallLook;
-  CatalogueArt art;
-
-  art.button = paintSprite("billiard:button", 400, 400, [](Painter& p) {
+  return paintSprite("billiard:button", 400, 400, [](Painter& p) {
     const Vec2 c = p.centre();
     p.fill(roundedBox(c, {196.f, 196.f}, 44.f),
            linearGradient({0.f, 400.f}, shade(kWood, 0.12f), {0.f, 0.f}, shade(kWood, -0.15f)));
@@ -298,6 +296,13 @@ CatalogueArt BilliardArt::catalogue(const BilliardTable& t, float r) {
     Vec2 back = glm::normalize(cue - Vec2(285.f, 282.f));
     drawStick(p, cue + back * 44.f, back, 260.f, 22.f, colors::red);
   });
+}
+
+CatalogueArt BilliardArt::catalogue(const BilliardTable& t, float r) {
+  using L = BallLook;
+  CatalogueArt art;
+
+  art.button = catalogueButton();
 
   art.title = MatchArt::labelled("billiard:title", roundedBox(720, 220, 80.f, kCloth, kWood, 16.f), "BILLIARD", 118,
                                  colors::white);

@@ -27,6 +27,8 @@ class BilliardArt {
 
   // The catalogue's pictures, drawn on the game's own table with its own balls.
   static CatalogueArt catalogue(const BilliardTable& table, float ballRadius);
+  // The catalogue button alone, painted when the menu opens.
+  static Sprite catalogueButton();
 };
 
 }  // namespace duel

@@ -385,7 +385,7 @@ void buildBilliardScene(Scene& s) {
 }
 
 CatalogueArt makeBilliardArt() { return BilliardArt::catalogue(tableShape(), kBallRadius); }
-const bool registered = GameRegistry::add({"Billiard", "Billiard", "sports", buildBilliardScene, makeBilliardArt});
+const bool registered = GameRegistry::add({"Billiard", "Billiard", "sports", buildBilliardScene, makeBilliardArt, BilliardArt::catalogueButton});
 }  // namespace
 
 }  // namespace duel

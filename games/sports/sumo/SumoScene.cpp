@@ -572,6 +572,6 @@ CatalogueArt makeSumoArt() {
 
 }  // namespace
 
-const bool registered = GameRegistry::add({"Sumo", "Sumo Wrestling", "sports", buildSumoScene, makeSumoArt});
+const bool registered = GameRegistry::add({"Sumo", "Sumo Wrestling", "sports", buildSumoScene, makeSumoArt, buttonPicture});
 
 }  // namespace duel
