@@ -19,7 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SoftwareRenderBackend.h"
 #include "shell/GameManager.h"
 #include "shell/GameRegistry.h"
 
@@ -69,11 +69,11 @@ GameFigures measure(const GameEntry& g) {
     f.p99Us = costs[std::min(costs.size() - 1, static_cast<std::size_t>(costs.size() * 0.99))];
   }
 
-  auto backend = SdlRenderBackend::offscreen(1080, 1920);
+  SoftwareRenderBackend backend(1080, 1920);
   engine.setScreenSize({1080.f, 1920.f});
-  RenderPass::render(*engine.scene(), *backend);  // uploads the textures once
+  RenderPass::render(*engine.scene(), backend);  // copies the textures once
   auto t0 = Clock::now();
-  for (int i = 0; i < kRenderedFrames; ++i) RenderPass::render(*engine.scene(), *backend);
+  for (int i = 0; i < kRenderedFrames; ++i) RenderPass::render(*engine.scene(), backend);
   f.renderUs = micros(Clock::now() - t0) / kRenderedFrames;
   return f;
 }

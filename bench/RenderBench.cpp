@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SoftwareRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 
@@ -67,10 +67,10 @@ void BM_RenderOffscreenFrame(benchmark::State& state) {
   Harness h(1, {static_cast<float>(kWidth), static_cast<float>(kHeight)});
   h.loadScene(buildBusyScene);
   h.step(2);
-  auto backend = SdlRenderBackend::offscreen(kWidth, kHeight);
-  RenderPass::render(h.scene(), *backend);  // textures uploaded once, outside the timing
+  SoftwareRenderBackend backend(kWidth, kHeight);
+  RenderPass::render(h.scene(), backend);  // textures copied once, outside the timing
   for (auto _ : state) {
-    RenderPass::render(h.scene(), *backend);
+    RenderPass::render(h.scene(), backend);
     benchmark::ClobberMemory();
   }
   state.counters["drawables"] = RenderPass::lastDrawCount();

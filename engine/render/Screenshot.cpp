@@ -7,14 +7,14 @@
 #include "engine/core/Scene.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SoftwareRenderBackend.h"
 
 namespace duel {
 
 Image Screenshot::take(const Scene& scene, int width, int height) {
-  auto backend = SdlRenderBackend::offscreen(width, height);
-  RenderPass::render(scene, *backend);
-  return backend->readPixels();
+  SoftwareRenderBackend backend(width, height);
+  RenderPass::render(scene, backend);
+  return backend.readPixels();
 }
 
 Image Screenshot::take(const Scene& scene) {

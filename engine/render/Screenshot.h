@@ -7,13 +7,14 @@ namespace duel {
 
 class Scene;
 
-// Pictures of a scene drawn offscreen, with no window and no display: what
-// the app's --screenshot writes and what tests look at. The picture is the
+// Pictures of a scene drawn offscreen by SoftwareRenderBackend, with no
+// window and no display: what the app's --screenshot writes and what tests
+// look at. The picture is the
 // screen (Engine::screenSize) scaled to the pixel size asked for; ask for the
 // screen's own proportions to keep shapes true.
 class Screenshot {
  public:
-  // Throws std::invalid_argument for a size the offscreen backend refuses.
+  // Throws std::invalid_argument for a size outside 1 … SoftwareRenderBackend::kMaxSide.
   static Image take(const Scene& scene, int width, int height);
   // At the engine's screen size.
   static Image take(const Scene& scene);

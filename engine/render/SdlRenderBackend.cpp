@@ -53,20 +53,6 @@ void emitSplit(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Ve
 
 }  // namespace
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::offscreen(int width, int height) {
-  if (width < 1 || height < 1 || width > kMaxOffscreenSide || height > kMaxOffscreenSide)
-    throw std::invalid_argument("offscreen picture size " + std::to_string(width) + " x " + std::to_string(height) +
-                                " is outside 1 … " + std::to_string(kMaxOffscreenSide));
-  std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
-  b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!b->surface_) throw std::runtime_error(sdlError("cannot make an offscreen picture"));
-  b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
-  if (!b->renderer_) throw std::runtime_error(sdlError("cannot draw into the offscreen picture"));
-  b->targetSize_ = {static_cast<float>(width), static_cast<float>(height)};
-  SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
-  return b;
-}
-
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::openWindow(const std::string& title, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(sdlError("cannot open the display"));
   SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1),
@@ -111,20 +97,17 @@ SdlRenderBackend::~SdlRenderBackend() {
   for (auto& [id, c] : cache_) SDL_DestroyTexture(c.texture);
   cache_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
   if (ownsWindow_ && window_) SDL_DestroyWindow(window_);
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vec2 SdlRenderBackend::size() const {
-  if (surface_) return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return targetSize_;
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 Vec2 SdlRenderBackend::windowSize() const {
-  if (!window_) return size();
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
@@ -262,25 +245,11 @@ void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex* v, in
 }
 
 void SdlRenderBackend::end() {
-  if (surface_) SDL_RenderFlush(renderer_);
-  else SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(renderer_);
   if (++framesSinceSweep_ >= kFramesBetweenSweeps) releaseUnused();
 }
 
-Image SdlRenderBackend::readPixels() {
-  if (!surface_) return {};
-  SDL_RenderFlush(renderer_);
-  Image img(surface_->w, surface_->h);
-  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-  const auto* src = static_cast<const std::uint8_t*>(surface_->pixels);
-  std::size_t row = static_cast<std::size_t>(surface_->w) * 4;
-  for (int y = 0; y < surface_->h; ++y)
-    std::copy(src + static_cast<std::size_t>(y) * surface_->pitch, src + static_cast<std::size_t>(y) * surface_->pitch + row,
-              img.rgba.begin() + static_cast<std::ptrdiff_t>(y * row));
-  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-  for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
-  return img;
-}
+Image SdlRenderBackend::readPixels() { return {}; }
 
 void SdlRenderBackend::releaseUnused() {
   framesSinceSweep_ = 0;

@@ -8,16 +8,15 @@
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace duel {
 
-// RenderBackend on an SDL renderer, either for a window or for an offscreen
-// picture. Triangles go through SDL's geometry call with straight-alpha
-// blending; our target pixels (origin bottom-left, y up) are turned into
-// SDL's (origin top-left, y down) on the way.
+// RenderBackend on the SDL renderer of a window (pictures without a window
+// come from SoftwareRenderBackend). Triangles go through SDL's geometry call
+// with straight-alpha blending; our target pixels (origin bottom-left, y up)
+// are turned into SDL's (origin top-left, y down) on the way.
 //
 // Uploaded textures are cached by Texture::id(); a texture whose version()
 // moved on is sent again (only its changed rectangle when the cache holds
@@ -25,13 +24,6 @@ namespace duel {
 // dropped by releaseUnused() and, now and then, at the end of a frame.
 class SdlRenderBackend : public RenderBackend {
  public:
-  // An RGBA picture of width × height pixels drawn by SDL's software
-  // renderer. Needs no display and no video initialisation.
-  // Throws std::invalid_argument for a size outside 1 … kMaxOffscreenSide,
-  // std::runtime_error when SDL cannot make it.
-  static std::unique_ptr<SdlRenderBackend> offscreen(int width, int height);
-  static constexpr int kMaxOffscreenSide = 16384;
-
   // Opens a resizable, high-density-aware window and draws into it. The
   // drawable size in pixels (size()) may be larger than the window size in
   // screen points. Throws std::runtime_error when there is no display.
@@ -50,15 +42,12 @@ class SdlRenderBackend : public RenderBackend {
   void clearRect(Vec4 rect, Color c) override;
   void drawTriangles(const Texture* texture, const Vertex* v, int count, const int* indices, int indexCount) override;
   void end() override;
-  // The offscreen picture, row 0 at the top, opaque as a screen is. A window
-  // gives an empty image.
+  // A window's frame is not read back: an empty image.
   Image readPixels() override;
   void releaseUnused() override;
 
-  // The window's size in screen points (touches and the mouse arrive in
-  // these); the offscreen picture's size in pixels.
+  // The window's size in screen points (touches and the mouse arrive in these).
   Vec2 windowSize() const;
-  bool isOffscreen() const { return surface_ != nullptr; }
   bool isAccelerated() const { return accelerated_; }
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -87,7 +76,6 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Window* window_ = nullptr;
   bool ownsWindow_ = false;
   bool ownsVideo_ = false;
-  SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool accelerated_ = false;
   Vec2 targetSize_{0.f};

@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
 #include "engine/render/PixelTexture.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SoftwareRenderBackend.h"
 
 using namespace duel;
 using namespace duel::test;
@@ -15,15 +15,15 @@ TEST_F(Pixels, WrittenAndUploadedPixelsShowTheNewColour) {
   load([&](Scene& s) { spriteAt(s, "Board", Sprite(tex, 5.f), {0, 0, 0}); });  // 2 x 2 units
   EXPECT_TRUE(near(at(shot(), {0.5f, 0.5f}), colors::white));
 
-  auto backend = SdlRenderBackend::offscreen(180, 320);
-  RenderPass::render(h.scene(), *backend);
+  SoftwareRenderBackend backend(180, 320);
+  RenderPass::render(h.scene(), backend);
   for (int y = 0; y < 5; ++y)
     for (int x = 5; x < 10; ++x) tex->setPixel(x, y, colors::red);  // the top-right quarter
-  RenderPass::render(h.scene(), *backend);
-  EXPECT_TRUE(near(at(backend->readPixels(), {0.5f, 0.5f}), colors::white)) << "not shown before upload()";
+  RenderPass::render(h.scene(), backend);
+  EXPECT_TRUE(near(at(backend.readPixels(), {0.5f, 0.5f}), colors::white)) << "not shown before upload()";
   tex->upload();
-  RenderPass::render(h.scene(), *backend);
-  Image img = backend->readPixels();
+  RenderPass::render(h.scene(), backend);
+  Image img = backend.readPixels();
   EXPECT_TRUE(near(at(img, {0.5f, 0.5f}), colors::red));
   EXPECT_TRUE(near(at(img, {-0.5f, 0.5f}), colors::white));
   EXPECT_TRUE(near(at(img, {0.5f, -0.5f}), colors::white));
@@ -32,19 +32,19 @@ TEST_F(Pixels, WrittenAndUploadedPixelsShowTheNewColour) {
 TEST_F(Pixels, PaintedDiscsShowAndAreCountedByColour) {
   PixelTexture canvas(64, 64, colors::white);
   load([&](Scene& s) { spriteAt(s, "Floor", canvas.sprite(16.f), {0, 0, 0}); });  // 4 x 4 units
-  auto backend = SdlRenderBackend::offscreen(180, 320);
-  RenderPass::render(h.scene(), *backend);
+  SoftwareRenderBackend backend(180, 320);
+  RenderPass::render(h.scene(), backend);
   auto* floor = h.find("Floor")->get<SpriteRenderer>();
 
   // Red paints under a world point through the sprite's uv, blue at a uv.
   canvas.paintDisc(*floor->worldToUV({-1, 1}), 8.f, colors::red);
   canvas.paintDisc({0.75f, 0.75f}, 8.f, colors::blue);
-  RenderPass::render(h.scene(), *backend);
-  Image img = backend->readPixels();
+  RenderPass::render(h.scene(), backend);
+  Image img = backend.readPixels();
   EXPECT_TRUE(near(at(img, {-1, 1}), colors::red));
   EXPECT_TRUE(near(at(img, {1, -1}), colors::blue)) << "v runs down: 0.75 is in the lower half";
   EXPECT_TRUE(near(at(img, {1, 1}), colors::white));
-  EXPECT_EQ(backend->uploadCount(), 2u) << "both discs go up in one upload";
+  EXPECT_EQ(backend.uploadCount(), 2u) << "both discs go up in one upload";
 
   int red = canvas.count(colors::red);
   EXPECT_NEAR(red, 3.14159f * 64.f, 12.f);  // a disc of radius 8 pixels
