@@ -29,6 +29,7 @@
 #include "engine/render/art/SpriteKey.h"
 #include "engine/render/art/Sprites.h"
 #include "engine/ui/TextRenderer.h"
+#include "engine/ui/TextStamp.h"
 #include "engine/ui/UiImage.h"
 #include "games/arena/snakeeat/SnakeBall.h"
 #include "games/arena/snakeeat/SnakeBallSpawner.h"
@@ -203,19 +204,6 @@ void paintBall(const ClipPainter& cp, Vec2 centre, float radius, Color c) {
   cp.fill(shapes::circle(centre + Vec2(-0.3f, 0.3f) * radius, radius * 0.28f), art::shade(c, 0.6f));
 }
 
-// A line of words centred on a painter point, turned half round on request.
-void words(Image& dst, const std::string& text, int px, Vec2 centre, Color tint, bool turned = false) {
-  TexturePtr t = TextRenderer::render(text, px, TextRenderer::kBoldFont, 0, AlignX::Centre);
-  if (!t) return;
-  const Image& src = t->image();
-  int left = static_cast<int>(std::lround(centre.x - src.width * 0.5f));
-  int top = static_cast<int>(std::lround(dst.height - centre.y - src.height * 0.5f));
-  for (int y = 0; y < src.height; ++y)
-    for (int x = 0; x < src.width; ++x) {
-      Color c = turned ? src.pixel(src.width - 1 - x, src.height - 1 - y) : src.pixel(x, y);
-      if (c.a > 0.f) dst.blendPixel(left + x, top + y, tint, c.a);
-    }
-}
 
 // A score badge: a gain is a pill in the side's colour with white words, a
 // loss a white pill with the side's colour round it and in its words.
@@ -224,7 +212,7 @@ void paintBadge(art::Painter& p, const std::string& text, Vec2 centre, Vec2 half
   const Shape pill = shapes::roundedBox(centre, half, half.y);
   p.fill(pill, gain ? colors::white : side);
   p.fill(pill.offset(-half.y * 0.16f), gain ? side : colors::white);
-  words(p.image(), text, static_cast<int>(half.y * 1.25f), centre, gain ? colors::white : side, turned);
+  stampWords(p.image(), text, static_cast<int>(half.y * 1.25f), centre, gain ? colors::white : side, turned);
 }
 
 // A finger's touch: a white ring around a dot.
@@ -341,7 +329,7 @@ void paintPicture(art::Painter& p, Vec2 centre, Vec2 half, float scale, const Fi
   if (!f.caption.empty()) {
     // Across the middle line, clear of both snakes.
     p.fill(shapes::roundedBox(centre, {half.x - 0.3f * scale, 0.42f * scale}, 0.42f * scale), kInk.withAlpha(0.85f));
-    words(p.image(), f.caption, static_cast<int>(0.42f * scale), centre, colors::white);
+    stampWords(p.image(), f.caption, static_cast<int>(0.42f * scale), centre, colors::white);
   }
 }
 
@@ -648,20 +636,20 @@ CatalogueArt makeSnakeEatArt() {
     const ClipPainter cp{p, {}};
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 48.f), art::palette::paper);
     p.fill(shapes::roundedBox({400.f, 1035.f}, {380.f, 50.f}, 40.f), colors::red);
-    words(img, "TAP YOUR HALF TO LUNGE", 40, {400.f, 1035.f}, colors::white);
+    stampWords(img, "TAP YOUR HALF TO LUNGE", 40, {400.f, 1035.f}, colors::white);
     FieldPicture bite = redBites();
     bite.taps = {{1.6f, -3.4f}};
     bite.badges = {{"+2", {1.5f, -0.9f}, true, true}};
     paintPicture(p, {400.f, 690.f}, {370.f, 280.f}, 70.f, bite);
     // The rules, each beside the ball it is about.
     paintBall(cp, {110.f, 330.f}, 34.f, colors::red);
-    words(img, "YOUR COLOUR", 40, {330.f, 330.f}, kInk);
+    stampWords(img, "YOUR COLOUR", 40, {330.f, 330.f}, kInk);
     paintBadge(p, "+2", {630.f, 330.f}, {70.f, 38.f}, colors::red, true);
     paintBall(cp, {110.f, 230.f}, 34.f, colors::blue);
-    words(img, "OTHER COLOUR", 40, {330.f, 230.f}, kInk);
+    stampWords(img, "OTHER COLOUR", 40, {330.f, 230.f}, kInk);
     paintBadge(p, "\u22121", {630.f, 230.f}, {70.f, 38.f}, colors::red, false);
-    words(img, "FAST BALLS PASS THEIR SPEED ON", 34, {400.f, 140.f}, kInk);
-    words(img, "FIRST TO " + std::to_string(kMaxScore) + " POINTS WINS", 40, {400.f, 65.f}, kInk);
+    stampWords(img, "FAST BALLS PASS THEIR SPEED ON", 34, {400.f, 140.f}, kInk);
+    stampWords(img, "FIRST TO " + std::to_string(kMaxScore) + " POINTS WINS", 40, {400.f, 65.f}, kInk);
   });
 
   a.background = art::gradientBox(540, 960, kBlueFieldEdge, kRedFieldEdge);

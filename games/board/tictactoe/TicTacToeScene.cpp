@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TextRenderer.h"
+#include "engine/ui/TextStamp.h"
 #include "engine/ui/UiImage.h"
 #include "games/board/tictactoe/TicTacToeBot.h"
 #include "games/board/tictactoe/TicTacToeCell.h"
@@ -96,20 +97,6 @@ void blit(Image& dst, const Image& src, Vec2 centre) {
     for (int x = 0; x < src.width; ++x) dst.blendPixel(left + x, top + y, src.pixel(x, y));
 }
 
-// A line of words, tinted, centred on a painter point; turned half round for
-// the far side of the table when asked.
-void words(Image& dst, const std::string& text, int px, Vec2 centre, Color tint, bool turned = false) {
-  TexturePtr t = TextRenderer::render(text, px, TextRenderer::kBoldFont, 0, AlignX::Centre);
-  if (!t) return;
-  const Image& src = t->image();
-  int left = static_cast<int>(std::lround(centre.x - src.width * 0.5f));
-  int top = static_cast<int>(std::lround(dst.height - centre.y - src.height * 0.5f));
-  for (int y = 0; y < src.height; ++y)
-    for (int x = 0; x < src.width; ++x) {
-      Color c = turned ? src.pixel(src.width - 1 - x, src.height - 1 - y) : src.pixel(x, y);
-      if (c.a > 0.f) dst.blendPixel(left + x, top + y, tint, c.a);
-    }
-}
 
 art::Shape crossShape(Vec2 c, float size) {
   float k = size * 0.27f, w = size * 0.07f;
@@ -202,8 +189,8 @@ Sprite drawNoticeSprite() {
   const int w = static_cast<int>(kDrawNoticeSize.x), h = static_cast<int>(kDrawNoticeSize.y);
   return art::paintSprite("tictactoe:draw", w, h, [w, h](art::Painter& p) {
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 60.f), kInk.withAlpha(0.88f));
-    words(p.image(), "DRAW!", 120, {w * 0.5f, h * 0.27f}, colors::white);
-    words(p.image(), "DRAW!", 120, {w * 0.5f, h * 0.73f}, colors::white, true);
+    stampWords(p.image(), "DRAW!", 120, {w * 0.5f, h * 0.27f}, colors::white);
+    stampWords(p.image(), "DRAW!", 120, {w * 0.5f, h * 0.73f}, colors::white, true);
   });
 }
 
@@ -399,13 +386,13 @@ CatalogueArt makeTicTacToeArt() {
     Image& img = p.image();
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 48.f), kPaper);
     p.fill(shapes::roundedBox({400.f, 1020.f}, {380.f, 62.f}, 40.f), colors::blue);
-    words(img, "BLUE PLAYS O", 60, {400.f, 1020.f}, colors::white);
-    words(img, "TAKE TURNS:\nTAP AN EMPTY SQUARE", 46, {400.f, 880.f}, kInk);
+    stampWords(img, "BLUE PLAYS O", 60, {400.f, 1020.f}, colors::white);
+    stampWords(img, "TAKE TURNS:\nTAP AN EMPTY SQUARE", 46, {400.f, 880.f}, kInk);
     BoardPicture b{{".OO", ".X.", "X.."}, -1, {2, 0}};
     paintBoard(p, {400.f, 540.f}, 440.f, b);
-    words(img, "3 IN A ROW WINS!", 58, {400.f, 230.f}, kInk);
+    stampWords(img, "3 IN A ROW WINS!", 58, {400.f, 230.f}, kInk);
     p.fill(shapes::roundedBox({400.f, 80.f}, {380.f, 62.f}, 40.f), colors::red);
-    words(img, "RED PLAYS X, FIRST", 56, {400.f, 80.f}, colors::white);
+    stampWords(img, "RED PLAYS X, FIRST", 56, {400.f, 80.f}, colors::white);
   });
 
   a.background = art::gradientBox(540, 960, kBgBlue, kBgRed);

@@ -22,6 +22,7 @@
 #include "engine/render/art/SpriteKey.h"
 #include "engine/render/art/Sprites.h"
 #include "engine/ui/TextRenderer.h"
+#include "engine/ui/TextStamp.h"
 #include "games/reflex/handslap/HandSlapBot.h"
 #include "games/reflex/handslap/HandSlapManager.h"
 #include "games/reflex/handslap/HandSlapPlayer.h"
@@ -182,28 +183,15 @@ void paintSleeve(art::Painter& p, Vec2 top, float unit, float out, Color side, f
          colors::white);
 }
 
-// A line of words centred on a painter point.
-void words(Image& dst, const std::string& text, int px, Vec2 centre, Color tint) {
-  TexturePtr t = TextRenderer::render(text, px, TextRenderer::kBoldFont, 0, AlignX::Centre);
-  if (!t) return;
-  const Image& src = t->image();
-  int left = static_cast<int>(std::lround(centre.x - src.width * 0.5f));
-  int top = static_cast<int>(std::lround(dst.height - centre.y - src.height * 0.5f));
-  for (int y = 0; y < src.height; ++y)
-    for (int x = 0; x < src.width; ++x) {
-      Color c = src.pixel(x, y);
-      if (c.a > 0.f) dst.blendPixel(left + x, top + y, tint, c.a);
-    }
-}
 
 // Words with a white rim, so they read over any colour.
 void rimmedWords(art::Painter& p, const std::string& text, int px, Vec2 centre, Color tint) {
   const float rim = std::max(2.f, px * 0.06f);
   for (int i = 0; i < 8; ++i) {
     float a = i * 0.785398f;
-    words(p.image(), text, px, centre + Vec2(std::cos(a), std::sin(a)) * rim, colors::white);
+    stampWords(p.image(), text, px, centre + Vec2(std::cos(a), std::sin(a)) * rim, colors::white);
   }
-  words(p.image(), text, px, centre, tint);
+  stampWords(p.image(), text, px, centre, tint);
 }
 
 // An arrow from `tail` to `tip` in a side's colour with a white rim.
@@ -316,7 +304,7 @@ void paintTable(art::Painter& p, Vec2 centre, Vec2 half, float scale, float look
   if (!t.caption.empty()) {
     Vec2 at(centre.x, low.y + 0.55f * scale);
     p.fill(shapes::roundedBox(at, {half.x - 0.25f * scale, 0.4f * scale}, 0.4f * scale), kInk.withAlpha(0.85f));
-    words(p.image(), t.caption, static_cast<int>(0.42f * scale), at, colors::white);
+    stampWords(p.image(), t.caption, static_cast<int>(0.42f * scale), at, colors::white);
   }
 }
 
@@ -586,16 +574,16 @@ CatalogueArt makeHandSlapArt() {
     Image& img = p.image();
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 48.f), art::palette::paper);
     p.fill(shapes::roundedBox({400.f, 1035.f}, {380.f, 50.f}, 40.f), colors::blue);
-    words(img, "DEFENDER: TAP TO PULL AWAY", 42, {400.f, 1035.f}, colors::white);
+    stampWords(img, "DEFENDER: TAP TO PULL AWAY", 42, {400.f, 1035.f}, colors::white);
     TablePicture dodge = bluePullsAway();
     dodge.badge = "MISS!";
     paintTable(p, {400.f, 690.f}, {370.f, 280.f}, 70.f, 1.f, dodge);
     p.fill(shapes::roundedBox({400.f, 345.f}, {380.f, 50.f}, 40.f), colors::red);
-    words(img, "ATTACKER: TAP TO SLAP", 44, {400.f, 345.f}, colors::white);
-    words(img, "SLAP LANDS: +1, SLAP AGAIN", 38, {400.f, 245.f}, kInk);
-    words(img, "SLAP MISSES: THE TURN PASSES", 38, {400.f, 175.f}, kInk);
-    words(img, "PULL AWAY FOR NOTHING:", 38, {400.f, 105.f}, kInk);
-    words(img, "+1 FOR THE OTHER SIDE", 38, {400.f, 50.f}, kInk);
+    stampWords(img, "ATTACKER: TAP TO SLAP", 44, {400.f, 345.f}, colors::white);
+    stampWords(img, "SLAP LANDS: +1, SLAP AGAIN", 38, {400.f, 245.f}, kInk);
+    stampWords(img, "SLAP MISSES: THE TURN PASSES", 38, {400.f, 175.f}, kInk);
+    stampWords(img, "PULL AWAY FOR NOTHING:", 38, {400.f, 105.f}, kInk);
+    stampWords(img, "+1 FOR THE OTHER SIDE", 38, {400.f, 50.f}, kInk);
   });
 
   a.background = art::gradientBox(540, 960, kBlueTableEdge, kRedTableEdge);

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
+namespace duel {
+
+// Paints a line of bold words into a picture, tinted, centred on a point in
+// the painter's coordinates (origin bottom-left, y up); turned half round on
+// request for the far side of the table. Used by painted catalogue art.
+void stampWords(Image& dst, const std::string& text, int px, Vec2 centre, Color tint, bool turned = false);
+
+}  // namespace duel
