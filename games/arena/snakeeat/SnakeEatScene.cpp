@@ -78,9 +78,10 @@ constexpr float kLowSpeed = 2.5f;
 constexpr float kHighSpeed = 5.f;
 constexpr int kBallsPerColour = 4;
 constexpr int kFastBalls = 2;
-// A glancing hit still sends a ball off the wall at this share of its speed,
-// so no ball ends up skimming along a wall.
-constexpr float kLeastBounce = 0.25f;
+// Every touch bounces, however glancing: left to the physics' default, hits
+// that close slower than a unit a second would die and leave a ball skimming
+// along a wall. So a ball leaves a wall at the angle it came in.
+constexpr float kBounceThreshold = 0.f;
 
 // Where balls come in: just inside the side edges, red's side of the field
 // on the right and blue's on the left, both clear of the back control at the
@@ -400,12 +401,12 @@ Recipe ballRecipe(Player colour) {
     auto* shape = e.add<CircleCollider>(kBallRadius);
     shape->setBounciness(1.f);
     shape->setFriction(0.f);
+    shape->setBounceThreshold(kBounceThreshold);
     auto* ball = e.add<SnakeBall>();
     ball->player = colour;
     ball->lowSpeed = kLowSpeed;
     ball->highSpeed = kHighSpeed;
     ball->isUpdating = true;
-    ball->leastBounce = kLeastBounce;
   };
 }
 
