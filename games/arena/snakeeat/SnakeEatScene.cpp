@@ -119,6 +119,10 @@ constexpr int kFieldPx = 512;    // a plain gradient needs few pixels
 
 // The snake, in world units with the head centre at the origin, facing up.
 constexpr Vec2 kHeadHalf{0.6f, 0.62f};  // half its width, and how far the snout reaches
+// Score pop-ups appear ahead of the snout at the end of the lunge, at their
+// swollen size plus a hair, so none ever hides a snake's face; they float
+// towards the middle and are gone short of it.
+constexpr float kPopupAhead = kHeadHalf.y + kPopupSize.y * 0.5f * SnakeScorePopup::kSwell + 0.06f;
 constexpr float kNeckHalfWidth = 0.4f;
 constexpr float kNeckLength = 4.2f;  // reaches past the screen's edge even at full lunge
 constexpr float kSnakeWidth = 1.5f;
@@ -508,6 +512,7 @@ SnakeClass* buildSnake(Scene& s, const std::string& name, bool blue, SnakeEatMan
   snake->trigger = Ref<Collider>(mouthShape);
   snake->eatPart = biteBurst(s, name + "Bite");
   snake->yOffset = kLungeReach;
+  snake->popupAhead = kPopupAhead;
   return snake;
 }
 
