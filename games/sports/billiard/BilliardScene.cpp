@@ -27,6 +27,7 @@
 #include "games/sports/billiard/BilliardBallMotion.h"
 #include "games/sports/billiard/BilliardTable.h"
 #include "games/sports/billiard/BilliardTurnManager.h"
+#include "shell/GameManager.h"
 #include "shell/GameRegistry.h"
 #include "shell/MatchHud.h"
 
@@ -95,6 +96,11 @@ constexpr BilliardBall::BallType kRackOrder[15] = {
 constexpr float kMaxShotSpeed = 12.f;
 constexpr float kMaxPower = 10.f;
 constexpr float kCueForce = kMaxShotSpeed * kBallMass / kMaxPower;
+// A full-power pull is about a quarter of the screen's height at the resting
+// view, within a thumb's reach from the cue ball anywhere on the table; power
+// grows evenly with the pull, so a third of it already sends the white ball
+// well over a third of the table and the gentlest pull still rolls it a little.
+constexpr float kFullPull = 2.4f;
 // With the stick's reference point in its middle and the cue's rest offset
 // of 1.8 units, this length leaves the tip just short of the ball.
 constexpr Vec2 kStickSize{3.2f, 0.16f};
@@ -116,6 +122,9 @@ constexpr Vec2 kFloorSize{24.f, 24.f};  // covers the view even fully zoomed out
 constexpr Vec2 kBannerSize{620.f, 150.f};
 constexpr float kRedBannerHeight = 0.42f;
 constexpr float kBlueBannerHeight = 0.58f;
+// Against the bot nobody sits on blue's side: its banner faces red and says whose turn it is.
+constexpr const char* kBlueBannerText = "BLUE'S TURN";
+constexpr const char* kBotBannerText = "BOT'S TURN";
 // The back control goes to the bottom-left corner, off the table: at the
 // middle of the left edge it would cover the left side pocket.
 constexpr Vec2 kBackButtonAt{84.f, 84.f};
@@ -350,7 +359,9 @@ void buildBilliardScene(Scene& s) {
   Entity* ui = s.create("BilliardCanvas");
   ui->add<Canvas>();
   UiImage* redBanner = addBanner(s, *ui, "RedTurnImg", "RED'S TURN", colors::red, kRedBannerHeight, false);
-  UiImage* blueBanner = addBanner(s, *ui, "BlueTurnImg", "BLUE'S TURN", colors::blue, kBlueBannerHeight, true);
+  const bool botPlaysBlue = !GameManager::Instance().IsPlayerVsPlayer;
+  UiImage* blueBanner = addBanner(s, *ui, "BlueTurnImg", botPlaysBlue ? kBotBannerText : kBlueBannerText,
+                                  colors::blue, kBlueBannerHeight, !botPlaysBlue);
 
   auto* cue = s.create("BilliardCue")->add<BilliardCue>();
   cue->_billiardManager = manager;
@@ -360,6 +371,8 @@ void buildBilliardScene(Scene& s) {
   cue->cueStick = stick;
   cue->cueForce = kCueForce;
   cue->maxPower = kMaxPower;
+  cue->fullPull = kFullPull;
+  cue->railEdgeY = shape.outerHalf().y;
   cue->aimLine = aimLine;
   cue->cueBallYellowOutline = outline;
 
