@@ -52,7 +52,6 @@ using art::Shape;
 // ---- scene values ---------------------------------------------------------
 
 constexpr float kCameraSize = 5.f;  // the usual 10-unit-high world
-constexpr Vec3 kCameraPosition{0.f, 0.f, -10.f};
 
 // Ten points: five balls of one's own colour, fewer when the other side
 // keeps biting the wrong ones. A match of a minute or two.
@@ -551,11 +550,7 @@ void buildField(Scene& s, float width) {
 }  // namespace
 
 void buildSnakeEatScene(Scene& s) {
-  Entity* camEntity = s.create("Main Camera");
-  camEntity->transform().setPosition(kCameraPosition);
-  auto* cam = camEntity->add<Camera>();
-  cam->size = kCameraSize;
-  cam->background = kBlueField;
+  Camera* cam = Camera::addMain(s, kBlueField, kCameraSize);
   const float halfWidth = cam->halfWidth();
   const float fieldWidth = 2.f * halfWidth + 2.f;
 

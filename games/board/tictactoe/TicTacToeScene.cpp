@@ -260,11 +260,7 @@ UiImage* uiImage(Scene& s, Entity* parent, const std::string& name, const Sprite
 }  // namespace
 
 void buildTicTacToeScene(Scene& s) {
-  Entity* camEntity = s.create("Main Camera");
-  camEntity->transform().setPosition({0.f, 0.f, -10.f});
-  auto* cam = camEntity->add<Camera>();
-  cam->size = kCameraSize;
-  cam->background = kBgDefault;
+  Camera* cam = Camera::addMain(s, kBgDefault, kCameraSize);
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
   const float side = boardSide(*cam, hud);

@@ -42,7 +42,6 @@ using art::Shape;
 // ---- scene values ---------------------------------------------------------
 
 constexpr float kCameraSize = 5.f;  // the usual 10-unit-high world
-constexpr Vec3 kCameraPosition{0.f, 0.f, -10.f};
 
 // First to five landed slaps (or flinches): a match of a minute or two.
 constexpr int kMaxScore = 5;
@@ -480,11 +479,7 @@ ParticleSystem* sparks(Scene& s, const std::string& name) {
 }  // namespace
 
 void buildHandSlapScene(Scene& s) {
-  Entity* camEntity = s.create("Main Camera");
-  camEntity->transform().setPosition(kCameraPosition);
-  auto* cam = camEntity->add<Camera>();
-  cam->size = kCameraSize;
-  cam->background = kBlueTable;
+  Camera* cam = Camera::addMain(s, kBlueTable, kCameraSize);
   const float halfWidth = cam->halfWidth();
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::StartPanel);

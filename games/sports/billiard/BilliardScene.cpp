@@ -256,10 +256,7 @@ void buildBilliardScene(Scene& s) {
   physics.setGravity({0.f, 0.f});  // seen from above
   for (int layer = 0; layer < kLayerCount; ++layer) physics.setLayersCollide(kGripLayer, layer, false);
 
-  Entity* cameraEntity = s.create("Main Camera");
-  cameraEntity->transform().setPosition({0.f, 0.f, -10.f});
-  auto* camera = cameraEntity->add<Camera>();
-  camera->background = kCameraBackground;
+  Camera* camera = Camera::addMain(s, kCameraBackground);
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
   if (hud.back)
