@@ -41,6 +41,7 @@
 #include "shell/GameRegistry.h"
 #include "shell/MatchArt.h"
 #include "shell/MatchHud.h"
+#include "shell/SideHalves.h"
 
 namespace duel {
 
@@ -114,7 +115,6 @@ constexpr int kPopupOrder = 6;
 // ---- the look -----------------------------------------------------------------
 
 constexpr float kArtPx = 128.f;  // texture pixels per world unit: crisp on big screens
-constexpr int kFieldPx = 512;    // a plain gradient needs few pixels
 
 // The snake, in world units with the head centre at the origin, facing up.
 constexpr Vec2 kHeadHalf{0.6f, 0.62f};  // half its width, and how far the snout reaches
@@ -530,21 +530,10 @@ Collider* touchArea(Scene& s, const std::string& name, float centreY, float widt
   return box;
 }
 
-void buildField(Scene& s, float width) {
-  Entity* field = s.create("Field");
-  for (bool blue : {false, true}) {
-    Entity* half = s.create(blue ? "BlueHalf" : "RedHalf", field);
-    Sprite look = blue ? art::gradientBox(kFieldPx, kFieldPx, kBlueFieldEdge, kBlueField)
-                       : art::gradientBox(kFieldPx, kFieldPx, kRedField, kRedFieldEdge);
-    auto* r = half->add<SpriteRenderer>(look);
-    r->drawSize = Vec2(width, kCameraSize + 1.f);
-    r->orderInLayer = kFieldOrder;
-    half->transform().setPosition({0.f, (blue ? 1.f : -1.f) * (kCameraSize + 1.f) * 0.5f, 0.f});
-  }
-  Entity* middle = s.create("MiddleLine", field);
-  auto* line = middle->add<SpriteRenderer>(art::roundedBox(kFieldPx, kFieldPx, 0.f, colors::white));
-  line->drawSize = Vec2(width, 0.06f);
-  line->orderInLayer = kFieldOrder + 1;
+Entity* buildField(Scene& s, float width) {
+  const SideHalves field{.redEdge = kRedFieldEdge, .redMiddle = kRedField, .blueEdge = kBlueFieldEdge,
+                         .blueMiddle = kBlueField, .lineWidth = 0.06f, .order = kFieldOrder};
+  return field.build(s, "Field", width, kCameraSize);
 }
 
 }  // namespace
@@ -570,8 +559,7 @@ void buildSnakeEatScene(Scene& s) {
   manager->eat = biteClip();
   manager->ballPop = popClips();
 
-  buildField(s, fieldWidth);
-  manager->gamePanel = s.find("Field");
+  manager->gamePanel = buildField(s, fieldWidth);
   buildPopupPools(s);
 
   auto* input = s.create("TouchInput")->add<MultiTouchRayInput>();

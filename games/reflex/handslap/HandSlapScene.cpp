@@ -30,6 +30,7 @@
 #include "shell/GameRegistry.h"
 #include "shell/MatchArt.h"
 #include "shell/MatchHud.h"
+#include "shell/SideHalves.h"
 #include "shell/StartPanel.h"
 
 namespace duel {
@@ -115,10 +116,6 @@ constexpr float kBlinkAlpha = 0.25f;
 constexpr Vec3 kSparkPos{0.f, 0.f, 0.f};
 constexpr int kSparkCount = 26;
 constexpr float kSparkSpread = 0.7f;
-
-// A plain gradient stretched over half the table; big enough that the clear
-// pixel around every painted texture stays thinner than a screen pixel.
-constexpr int kTablePx = 512;
 
 // Colours.
 constexpr Color kRedTable = Color::hex(0xFFCDD2);
@@ -485,21 +482,10 @@ void buildHandSlapScene(Scene& s) {
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::StartPanel);
 
   // The table: red's half and blue's, paler towards the middle.
-  Entity* table = s.create("Table");
+  const SideHalves halves{.redEdge = kRedTableEdge, .redMiddle = kRedTable, .blueEdge = kBlueTableEdge,
+                          .blueMiddle = kBlueTable, .lineWidth = 0.08f, .order = -10};
   const float tableWidth = 2.f * halfWidth + 2.f;
-  for (bool blue : {false, true}) {
-    Entity* half = s.create(blue ? "BlueHalf" : "RedHalf", table);
-    Sprite look = blue ? art::gradientBox(kTablePx, kTablePx, kBlueTableEdge, kBlueTable)
-                       : art::gradientBox(kTablePx, kTablePx, kRedTable, kRedTableEdge);
-    auto* r = half->add<SpriteRenderer>(look);
-    r->drawSize = Vec2(tableWidth, kCameraSize + 1.f);
-    r->orderInLayer = -10;
-    half->transform().setPosition({0.f, (blue ? 1.f : -1.f) * (kCameraSize + 1.f) * 0.5f, 0.f});
-  }
-  Entity* middle = s.create("MiddleLine", table);
-  auto* line = middle->add<SpriteRenderer>(art::roundedBox(kTablePx, kTablePx, 0.f, colors::white));
-  line->drawSize = Vec2(tableWidth, 0.08f);
-  line->orderInLayer = -9;
+  Entity* table = halves.build(s, "Table", tableWidth, kCameraSize);
 
   auto* manager = s.create("HandSlapManager")->add<HandSlapManager>();
   manager->maxScore = kMaxScore;
