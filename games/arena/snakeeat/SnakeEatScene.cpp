@@ -521,15 +521,6 @@ Entity* point(Scene& s, const std::string& name, Vec3 at) {
   return e;
 }
 
-Collider* touchArea(Scene& s, const std::string& name, float centreY, float width) {
-  Entity* e = s.create(name);
-  e->layer = kTouchLayer;
-  e->transform().setPosition({0.f, centreY, 0.f});
-  auto* box = e->add<BoxCollider>(Vec2(width, kCameraSize));
-  box->setSensor(true);
-  return box;
-}
-
 Entity* buildField(Scene& s, float width) {
   const SideHalves field{.redEdge = kRedFieldEdge, .redMiddle = kRedField, .blueEdge = kBlueFieldEdge,
                          .blueMiddle = kBlueField, .lineWidth = 0.06f, .order = kFieldOrder};
@@ -563,8 +554,7 @@ void buildSnakeEatScene(Scene& s) {
   buildPopupPools(s);
 
   auto* input = s.create("TouchInput")->add<MultiTouchRayInput>();
-  input->collider1 = touchArea(s, "RedTouchArea", -kCameraSize * 0.5f, fieldWidth);
-  input->collider2 = touchArea(s, "BlueTouchArea", kCameraSize * 0.5f, fieldWidth);
+  input->addHalfAreas(fieldWidth, kCameraSize, kTouchLayer);
   manager->input = input;
 
   Entity* redRest = point(s, "RedRestPoint", {0.f, kRestY, 0.f});

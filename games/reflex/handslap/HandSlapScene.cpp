@@ -426,14 +426,6 @@ HandSlapTrigger* slapZone(Scene& s, const std::string& name, bool onRed, Entity*
   return t;
 }
 
-Collider* touchArea(Scene& s, const std::string& name, float centreY, float width) {
-  Entity* e = s.create(name);
-  e->transform().setPosition({0.f, centreY, 0.f});
-  auto* box = e->add<BoxCollider>(Vec2(width, kCameraSize));
-  box->setSensor(true);
-  return box;
-}
-
 Entity* turnArrow(Scene& s, const std::string& name, bool blue, float x) {
   Entity* e = s.create(name);
   e->transform().setPosition({blue ? -x : x, blue ? -kArrowY : kArrowY, 0.f});
@@ -507,8 +499,7 @@ void buildHandSlapScene(Scene& s) {
   manager->player2Trigger = slapZone(s, "BlueSlapZone", true, red->defendCollider.get());
 
   auto* input = s.create("TouchInput")->add<MultiTouchRayInput>();
-  input->collider1 = touchArea(s, "RedTouchArea", -kCameraSize * 0.5f, tableWidth);
-  input->collider2 = touchArea(s, "BlueTouchArea", kCameraSize * 0.5f, tableWidth);
+  input->addHalfAreas(tableWidth, kCameraSize);
   manager->input = input;
 
   const float arrowX = std::min(kArrowX, halfWidth - kArrowSize.x * 0.5f - kArrowEdgeGap);
