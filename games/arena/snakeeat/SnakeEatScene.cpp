@@ -601,14 +601,11 @@ CatalogueArt makeSnakeEatArt() {
   CatalogueArt a;
   a.button = makeSnakeEatButton();
 
-  Sprite titleBase = art::paintSprite("snakeeat:titlebase", 1100, 260, [](art::Painter& p) {
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), kInk);
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f), colors::white);
-    const ClipPainter cp{p, shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f)};
+  a.title = MatchArt::titleCard("snakeeat", "SNAKE EAT", 100, [](art::Painter& p, const Shape& card) {
+    const ClipPainter cp{p, card};
     paintSnake(cp, {120.f, 150.f}, 110.f, 1.f, colors::red, 2.f, 0.6f);
     paintSnake(cp, {980.f, 110.f}, 110.f, -1.f, colors::blue, 2.f, 0.6f);
   });
-  a.title = MatchArt::labelled("snakeeat:title", titleBase, "SNAKE EAT", 100, kInk);
 
   a.info = art::paintSprite("snakeeat:info", 800, 1100, [](art::Painter& p) {
     Image& img = p.image();

@@ -534,13 +534,10 @@ CatalogueArt makeHandSlapArt() {
   CatalogueArt a;
   a.button = makeHandSlapButton();
 
-  Sprite titleBase = art::paintSprite("handslap:titlebase", 1100, 260, [](art::Painter& p) {
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), kInk);
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f), colors::white);
+  a.title = MatchArt::titleCard("handslap", "HAND SLAP", 100, [](art::Painter& p, const Shape&) {
     paintHand(p, {120.f, 95.f}, 80.f, false);
     paintHand(p, {980.f, 165.f}, 80.f, true);
   });
-  a.title = MatchArt::labelled("handslap:title", titleBase, "HAND SLAP", 100, kInk);
 
   a.info = art::paintSprite("handslap:info", 800, 1100, [](art::Painter& p) {
     Image& img = p.image();

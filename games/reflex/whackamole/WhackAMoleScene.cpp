@@ -519,7 +519,7 @@ void lawn(Scene& s) {
 }
 
 void buildWhackAMoleScene(Scene& s) {
-  Camera* cam = Camera::addMain(s, kGrass);
+  Camera::addMain(s, kGrass);
 
   lawn(s);
 
