@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "shell/SplashScene.h"
+#include "shell/keys/GameKeys.h"
 #include "shell/menu/MenuScene.h"
 
 namespace duel {
@@ -35,6 +36,12 @@ int GameRegistry::buildIndexOf(const std::string& name) {
 bool GameRegistry::add(GameEntry entry) {
   entry.buildIndex = buildIndexOf(entry.name);
   if (entry.buildIndex < 0) return false;
+  // Every game scene gets the game's key and pad bindings, looked up when the
+  // scene is built (the bindings register from a file of their own).
+  entry.buildScene = [build = std::move(entry.buildScene), name = entry.name](Scene& s) {
+    build(s);
+    GameKeys::attach(s, name);
+  };
   entries()[entry.name] = std::move(entry);
   return true;
 }

@@ -46,6 +46,7 @@ class Input {
   void virtualFingerDown(int fingerId, glm::vec2 screenPos) { queue_.push_back({Kind::Down, fingerId, screenPos}); }
   void virtualFingerMove(int fingerId, glm::vec2 screenPos) { queue_.push_back({Kind::Move, fingerId, screenPos}); }
   void virtualFingerUp(int fingerId, glm::vec2 screenPos) { queue_.push_back({Kind::Up, fingerId, screenPos}); }
+  void virtualFingerCancel(int fingerId) { queue_.push_back({Kind::Cancel, fingerId, {}}); }
 
   Controls& controls() { return controls_; }
   const Controls& controls() const { return controls_; }

@@ -17,6 +17,8 @@ class VirtualFinger {
 
   void update(Input& input, bool down, glm::vec2 screenPos);
   void lift(Input& input) { update(input, false, pos_); }
+  // The finger was taken away (cancelled) elsewhere: it is up without a lift.
+  void forget() { down_ = false; }
   bool isDown() const { return down_; }
   glm::vec2 position() const { return pos_; }
   int id() const { return id_; }
