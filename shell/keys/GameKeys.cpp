@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "shell/keys/KeyFingers.h"
 #include "shell/keys/KeyHints.h"
@@ -15,6 +16,23 @@ std::map<std::string, std::function<GameKeys()>>& registry() {
   return r;
 }
 }  // namespace
+
+SideKeys SideKeys::tapAt(Vec2 at, std::string main) {
+  SideKeys k;
+  k.at = [at](Scene&) { return at; };
+  k.main = std::move(main);
+  return k;
+}
+
+SideKeys SideKeys::tapOn(std::string entityName, std::string main) {
+  SideKeys k;
+  k.at = [name = std::move(entityName)](Scene& s) {
+    const Entity* e = s.find(name);
+    return e ? e->transform().position2() : Vec2(0.f);
+  };
+  k.main = std::move(main);
+  return k;
+}
 
 bool GameKeys::add(const std::string& gameName, std::function<GameKeys()> make) {
   registry()[gameName] = std::move(make);

@@ -28,6 +28,10 @@ struct SideKeys {
   // The words of the key hint. `second` empty: the second action does
   // nothing; otherwise it lifts a held finger without its release counting.
   std::string move, main, second;
+
+  // The main action presses one world point, or the middle of a named entity.
+  static SideKeys tapAt(Vec2 at, std::string main);
+  static SideKeys tapOn(std::string entityName, std::string main);
 };
 
 // A game's bindings, declared in the game's own folder and registered by name.

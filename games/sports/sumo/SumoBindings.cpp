@@ -9,14 +9,9 @@ namespace {
 constexpr Vec2 kRedTap{0.f, -3.4f};
 constexpr Vec2 kBlueTap{0.f, 3.4f};
 
-SideKeys tapAt(Vec2 at) {
-  SideKeys k;
-  k.at = [at](Scene&) { return at; };
-  k.main = "push (tap fast)";
-  return k;
-}
-
-const bool registered = GameKeys::add("Sumo", [] { return GameKeys{tapAt(kRedTap), tapAt(kBlueTap)}; });
+const bool registered = GameKeys::add("Sumo", [] {
+  return GameKeys{SideKeys::tapAt(kRedTap, "push (tap fast)"), SideKeys::tapAt(kBlueTap, "push (tap fast)")};
+});
 }  // namespace
 
 }  // namespace duel
