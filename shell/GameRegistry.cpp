@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "shell/SplashScene.h"
 #include "shell/keys/GameKeys.h"
+#include "shell/menu/MenuKeyboard.h"
 #include "shell/menu/MenuScene.h"
 
 namespace duel {
@@ -66,7 +67,10 @@ const GameEntry* GameRegistry::atIndex(int buildIndex) {
 
 void GameRegistry::registerScenes(Engine& engine) {
   engine.scenes.add(kSplashIndex, "Splash", buildSplashScene);
-  engine.scenes.add(kMenuIndex, "Menu", buildMenuScene);
+  engine.scenes.add(kMenuIndex, "Menu", [](Scene& s) {
+    buildMenuScene(s);
+    MenuKeyboard::attach(s);
+  });
   for (const GameEntry* g : games()) engine.scenes.add(g->buildIndex, g->name, g->buildScene);
 }
 
