@@ -187,8 +187,10 @@ std::optional<Replay> ReplayReader::parse(std::string_view bytes, std::string& e
       pending.events.push_back(*e);
     }
   }
-  if (!sawMagic) return fail("not a replay: the file is empty");
-  if (!sawSeed) return fail("the replay has no seed line");
+  if (!sawMagic || !sawSeed) {
+    error = sawMagic ? "the replay has no seed line" : "not a replay: the file is empty";
+    return std::nullopt;
+  }
   if (!pending.events.empty()) return fail("events after the last frame line");
   return r;
 }
