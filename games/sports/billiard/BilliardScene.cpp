@@ -74,6 +74,9 @@ constexpr float kBallMass = 0.17f;
 constexpr float kBallBounciness = 0.9f;
 // Almost no grip between balls: no throw, clean angles.
 constexpr float kBallFriction = 0.05f;
+// Soft shots bounce too, off balls and cushions alike: left to the physics'
+// default, contacts closing slower than a unit a second would stick.
+constexpr float kBounceThreshold = 0.f;
 // Damping and the cloth's steady drag together: a gentle shot still rolls
 // a couple of units, the bot's shots cross the table, and even the hardest
 // break is still within a few seconds.
@@ -222,6 +225,7 @@ Rigidbody* addBallBody(Entity& e) {
   auto* c = e.add<CircleCollider>(kBallRadius);
   c->setBounciness(kBallBounciness);
   c->setFriction(kBallFriction);
+  c->setBounceThreshold(kBounceThreshold);
   rb->setMass(kBallMass);
   auto* roll = e.add<BilliardBallMotion>();
   roll->rollingDeceleration = kRollingDeceleration;
