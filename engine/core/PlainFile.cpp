@@ -37,7 +37,10 @@ int openRegular(const std::string& path, int flags, std::string& why) {
   }
   int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) {
-    why = errno == ENXIO ? "is a FIFO, not a regular file" : "cannot be opened: " + errnoText();
+    // A FIFO without a reader, or a folder, cannot even be opened for writing.
+    why = errno == ENXIO ? "is a FIFO, not a regular file"
+          : errno == EISDIR ? "is a directory"
+                            : "cannot be opened: " + errnoText();
     return -1;
   }
   struct stat st {};

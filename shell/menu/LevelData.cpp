@@ -51,6 +51,10 @@ std::optional<LevelData> LevelData::Parse(const std::string& json, std::string& 
     why = "it has no \"Levels\" list";
     return std::nullopt;
   }
+  if (doc.size() > 1) {
+    why = "it holds members other than \"Levels\"";
+    return std::nullopt;
+  }
   if (levels->empty()) {
     why = "its \"Levels\" list is empty";
     return std::nullopt;
