@@ -37,10 +37,10 @@ std::string usageText() {
          "  --seed N              seed of the random generator\n"
          "  --headless            no window and no audio device; fixed frame time\n"
          "  --seconds S           with --headless: simulated seconds to run (default 3)\n"
-         "  --screenshot FILE     with --headless: save the last frame as PNG\n"
+         "  --screenshot FILE     with --headless: save the last frame as PNG (a new or regular file)\n"
          "  --list-games          print build index, name and group of every game\n"
-         "  --levels-order FILE   catalogue order as JSON {\"Levels\": [...]}\n"
-         "  --analytics-log FILE  append analytics reports as JSON lines\n"
+         "  --levels-order FILE   catalogue order as JSON {\"Levels\": [...]} (a regular file)\n"
+         "  --analytics-log FILE  append analytics reports as JSON lines (a new or regular file)\n"
          "  --privacy-url URL     privacy-policy page (http or https)\n"
          "  --verbose             echo the debug log to stderr\n"
          "  --help                this text\n";
