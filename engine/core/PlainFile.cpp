@@ -37,10 +37,16 @@ int openRegular(const std::string& path, int flags, std::string& why) {
   }
   int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) {
-    // A FIFO without a reader, or a folder, cannot even be opened for writing.
-    why = errno == ENXIO ? "is a FIFO, not a regular file"
-          : errno == EISDIR ? "is a directory"
-                            : "cannot be opened: " + errnoText();
+    // A FIFO without a reader, a folder or (when not followed) a link
+    // cannot even be opened for writing.
+    if (errno == ENXIO)
+      why = "is a FIFO, not a regular file";
+    else if (errno == EISDIR)
+      why = "is a directory";
+    else if (errno == ELOOP && (flags & O_NOFOLLOW))
+      why = "is a symbolic link";
+    else
+      why = "cannot be opened: " + errnoText();
     return -1;
   }
   struct stat st {};
@@ -69,7 +75,8 @@ std::string PlainFile::outputProblem(const std::string& path) {
 int PlainFile::openForReading(const std::string& path, std::string& why) { return openRegular(path, O_RDONLY, why); }
 
 int PlainFile::openForAppending(const std::string& path, std::string& why) {
-  return openRegular(path, O_WRONLY | O_APPEND | O_CREAT, why);
+  // A file we write is never reached through a link.
+  return openRegular(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, why);
 }
 
 bool PlainFile::readAll(int fd, std::size_t limit, std::string& text, std::string& why) {

@@ -19,7 +19,8 @@ class PlainFile {
   // wait for); returns the descriptor, or -1 with `why` set, for anything
   // that is not a regular file.
   static int openForReading(const std::string& path, std::string& why);
-  // Opens or creates `path` for appending, on the same terms.
+  // Opens or creates `path` for appending, on the same terms; a symbolic
+  // link at `path` is refused too.
   static int openForAppending(const std::string& path, std::string& why);
   // Reads a whole descriptor of at most `limit` bytes; false with `why` set
   // when it fails or holds more.

@@ -82,6 +82,8 @@ TEST_F(ProgramFiles, AnOrderFileNoDoubleHoldsKeepsTheUsualOrderAndSaysSoOnce) {
 TEST_F(ProgramFiles, OrderAndAnalyticsFilesThatAreNotRegularFilesAreRefusedWithoutWaiting) {
   fifo("pipe");
   fs::create_directory(dir / "folder");
+  std::ofstream(dir / "kept.txt") << "kept";
+  fs::create_symlink(dir / "kept.txt", dir / "link");
   struct Case {
     std::string args, says;
   };
@@ -90,6 +92,7 @@ TEST_F(ProgramFiles, OrderAndAnalyticsFilesThatAreNotRegularFilesAreRefusedWitho
                         Case{"--levels-order missing.json", "the catalogue order file 'missing.json' cannot be opened"},
                         Case{"--analytics-log pipe", "the analytics log 'pipe' is a FIFO"},
                         Case{"--analytics-log folder", "the analytics log 'folder' is a directory"},
+                        Case{"--analytics-log link", "the analytics log 'link' is a symbolic link"},
                         Case{"--analytics-log /dev/full", "the analytics log '/dev/full' is a device"}}) {
     SCOPED_TRACE(c.args);
     Outcome o = run("--headless --seconds 0.1 " + c.args);
@@ -97,7 +100,8 @@ TEST_F(ProgramFiles, OrderAndAnalyticsFilesThatAreNotRegularFilesAreRefusedWitho
     EXPECT_EQ(o.lines(), 1) << o.err;
     EXPECT_EQ(o.err.rfind("duelbox: " + c.says, 0), 0u) << o.err;
   }
-  EXPECT_EQ(entries(), (std::vector<std::string>{"folder", "pipe"}));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"folder", "kept.txt", "link", "pipe"}));
+  EXPECT_EQ(read(dir / "kept.txt"), "kept");
 }
 
 TEST_F(ProgramFiles, AFailedAnalyticsWriteIsSaidOnce) {
