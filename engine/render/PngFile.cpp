@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-
-#include <unistd.h>
 
 #include "engine/core/PlainFile.h"
 #include "engine/core/Quote.h"
