@@ -63,12 +63,18 @@ int openRegular(const std::string& path, int flags, std::string& why) {
 std::string PlainFile::outputProblem(const std::string& path) {
   if (path.empty()) return "is not a file name";
   struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0) return kindProblem(st.st_mode);
-  if (errno != ENOENT) return "cannot be used: " + errnoText();
-  if (path.back() == '/') return "names a folder, not a file";
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (std::string kind = kindProblem(st.st_mode); !kind.empty()) return kind;
+  } else if (errno != ENOENT) {
+    return "cannot be used: " + errnoText();
+  } else if (path.back() == '/') {
+    return "names a folder, not a file";
+  }
+  // The new file is made and renamed in the same folder.
   std::string folder = folderOf(path);
   if (::stat(folder.c_str(), &st) != 0) return "is in a folder that does not exist";
   if (!S_ISDIR(st.st_mode)) return "is in something that is not a folder";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "is in a folder that cannot be written";
   return "";
 }
 
