@@ -81,6 +81,40 @@ TEST_F(MatchTest, EitherSideMayOpen) {
   EXPECT_EQ(openers.size(), 2u);
 }
 
+// Whose turn it is reads from either side of the table: the attacker's
+// "SLAP!" and, for a human defender, "PULL AWAY!" facing that defender. The
+// bot's marker faces red, the only one who reads it.
+TEST_F(MatchTest, EachSideSeesItsCueFacingItInItsColour) {
+  struct Case {
+    const char* name;
+    bool pvp, redAttacks;
+    bool redSlap, blueSlap, redPull, bluePull;
+  };
+  const Case cases[] = {
+      {"two players, red attacks", true, true, true, false, false, true},
+      {"two players, blue attacks", true, false, false, true, true, false},
+      {"against the bot, red attacks", false, true, true, false, false, false},
+      {"against the bot, the bot attacks", false, false, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startPlaying(c.pvp);
+    if (c.redAttacks) redAttacks();
+    else blueAttacks();
+    EXPECT_EQ(arrowShown(manager->player1Arrow), c.redSlap);
+    EXPECT_EQ(arrowShown(manager->player2Arrow), c.blueSlap);
+    EXPECT_EQ(arrowShown(manager->player1PullHint), c.redPull);
+    EXPECT_EQ(arrowShown(manager->player2PullHint), c.bluePull);
+    // Upright for the player it is meant for: blue's cues are turned half round, red's and the bot's are not.
+    EXPECT_FLOAT_EQ(manager->player1PullHint->transform().localEuler().z, 0.f);
+    EXPECT_FLOAT_EQ(manager->player2PullHint->transform().localEuler().z, 180.f);
+    EXPECT_FLOAT_EQ(manager->player2Arrow->transform().localEuler().z, c.pvp ? 180.f : 0.f);
+    EXPECT_EQ(manager->player2Arrow == manager->botArrow, !c.pvp);
+    // Nothing on blue's side reads upside down to nobody against the bot.
+    if (!c.pvp) EXPECT_FALSE(h.find("BlueArrow")->activeSelf());
+  }
+}
+
 TEST_F(MatchTest, AnArrowBlinksForOneSecondFromItsSidesSlap) {
   startPlaying(true);
   redAttacks();
@@ -102,8 +136,13 @@ TEST_F(MatchTest, TheBotsSlapsDoNotBlinkItsArrow) {
   startPlaying(false, 2);
   blueAttacks();
   bot->Attack();
-  h.step();
-  EXPECT_FALSE(blinking(manager->player2Arrow));
+  ASSERT_TRUE(bot->isAttacking);
+  // Through the whole slap, which lands on red's resting hand.
+  while (bot->isAttacking) {
+    h.step();
+    EXPECT_FALSE(blinking(manager->player2Arrow));
+  }
+  EXPECT_EQ(manager->player2Score, 1);
 }
 
 // Two slaps less than a second apart: the second one's action replaces the
