@@ -223,11 +223,11 @@ TEST_F(BoardPlay, TheGameIsInTheCatalogueWithItsPictures) {
 
 // ---- screen shapes ------------------------------------------------------------
 
-struct ScreenShape : Connect4Fixture, ::testing::WithParamInterface<Vec2> {
-  ScreenShape() : Connect4Fixture(GetParam()) {}
+struct OnEveryScreen : Connect4Fixture, ::testing::WithParamInterface<duel::testing::ScreenShape> {
+  OnEveryScreen() : Connect4Fixture(GetParam().size) {}
 };
 
-TEST_P(ScreenShape, TheBoardFitsBesideTheBackButtonAndBallsStillLandInTheirSlots) {
+TEST_P(OnEveryScreen, TheBoardFitsBesideTheBackButtonAndBallsStillLandInTheirSlots) {
   play(true);
   const Camera& cam = *Camera::main(h.scene());
   WorldRect plate = h.find("Plate")->get<SpriteRenderer>()->worldBounds();
@@ -248,13 +248,13 @@ TEST_P(ScreenShape, TheBoardFitsBesideTheBackButtonAndBallsStillLandInTheirSlots
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenShape,
-                         ::testing::Values(Vec2(1080.f, 1920.f),   // 9:16
-                                           Vec2(1080.f, 2340.f),   // 9:19.5
-                                           Vec2(1200.f, 1920.f),   // 10:16
-                                           Vec2(1536.f, 2048.f),   // 3:4
-                                           Vec2(500.f, 2600.f),    // a very tall strip
-                                           Vec2(2400.f, 1000.f))); // turned on its side
+// Every phone and tablet, a very tall strip and a screen turned on its side.
+INSTANTIATE_TEST_SUITE_P(Screens, OnEveryScreen,
+                         ::testing::Values(duel::testing::kScreenShapes[0], duel::testing::kScreenShapes[1],
+                                           duel::testing::kScreenShapes[2], duel::testing::kScreenShapes[3],
+                                           duel::testing::ScreenShape{"tall strip", {500.f, 2600.f}},
+                                           duel::testing::ScreenShape{"on its side", {2400.f, 1000.f}}),
+                         duel::testing::shapeTestName);
 
 struct NoRoom : Connect4Fixture {
   NoRoom() : Connect4Fixture({20.f, 2000.f}) {}

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -21,10 +22,10 @@ inline constexpr Vec2 kSmallPhone{540.f, 960.f};   // 9:16 at the window's own s
 inline constexpr ScreenShape kScreenShapes[] = {
     {"9:16", kPhone}, {"9:19.5", kTallPhone}, {"10:16", {1200.f, 1920.f}}, {"3:4", {1536.f, 2048.f}}};
 
-// "9:19.5" as a test's name: "9x19_5".
+// A shape's name as a test's name: "9:19.5" gives "9x19_5", "tall strip" "tall_strip".
 inline std::string testName(const ScreenShape& shape) {
   std::string out;
-  for (const char* c = shape.name; *c; ++c) out += *c == ':' ? 'x' : *c == '.' ? '_' : *c;
+  for (const char* c = shape.name; *c; ++c) out += *c == ':' ? 'x' : std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
   return out;
 }
 inline std::string shapeTestName(const ::testing::TestParamInfo<ScreenShape>& info) { return testName(info.param); }
