@@ -250,10 +250,8 @@ TEST_P(OnEveryScreen, TheBoardFitsBesideTheBackButtonAndBallsStillLandInTheirSlo
 
 // Every phone and tablet, a very tall strip and a screen turned on its side.
 INSTANTIATE_TEST_SUITE_P(Screens, OnEveryScreen,
-                         ::testing::Values(duel::testing::kScreenShapes[0], duel::testing::kScreenShapes[1],
-                                           duel::testing::kScreenShapes[2], duel::testing::kScreenShapes[3],
-                                           duel::testing::ScreenShape{"tall strip", {500.f, 2600.f}},
-                                           duel::testing::ScreenShape{"on its side", {2400.f, 1000.f}}),
+                         ::testing::ValuesIn(duel::testing::everyScreenAnd(
+                             {{"tall strip", {500.f, 2600.f}}, {"on its side", {2400.f, 1000.f}}})),
                          duel::testing::shapeTestName);
 
 struct NoRoom : Connect4Fixture {

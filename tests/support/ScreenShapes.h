@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <initializer_list>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -21,6 +24,13 @@ inline constexpr Vec2 kTallPhone{1080.f, 2340.f};  // 9:19.5
 inline constexpr Vec2 kSmallPhone{540.f, 960.f};   // 9:16 at the window's own size
 inline constexpr ScreenShape kScreenShapes[] = {
     {"9:16", kPhone}, {"9:19.5", kTallPhone}, {"10:16", {1200.f, 1920.f}}, {"3:4", {1536.f, 2048.f}}};
+
+// Every phone and tablet shape, then the odd screens a test adds.
+inline std::vector<ScreenShape> everyScreenAnd(std::initializer_list<ScreenShape> more = {}) {
+  std::vector<ScreenShape> out(std::begin(kScreenShapes), std::end(kScreenShapes));
+  out.insert(out.end(), more.begin(), more.end());
+  return out;
+}
 
 // A shape's name as a test's name: "9:19.5" gives "9x19_5", "tall strip" "tall_strip".
 inline std::string testName(const ScreenShape& shape) {

@@ -22,8 +22,8 @@ struct Shape {
 // Every phone and tablet shape, a window turned wide and one too narrow for the board.
 std::vector<Shape> shapes() {
   std::vector<Shape> out;
-  for (const duel::testing::ScreenShape& s : duel::testing::kScreenShapes) out.push_back({s, true});
-  out.push_back({{"landscape", {1920.f, 1080.f}}, true});
+  for (const duel::testing::ScreenShape& s : duel::testing::everyScreenAnd({{"landscape", {1920.f, 1080.f}}}))
+    out.push_back({s, true});
   out.push_back({{"very narrow", {600.f, 2000.f}}, false});
   return out;
 }
