@@ -74,8 +74,7 @@ TEST_F(MatchTest, PlayOpensWhenTheStartPanelCloses) {
 TEST_F(MatchTest, EitherSideMayOpen) {
   std::set<bool> openers;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-    Rand::seed(seed);
-    startPlaying(true);
+    startPlaying(true, 1, {.seed = seed});
     openers.insert(arrowShown(manager->player1Arrow));
   }
   EXPECT_EQ(openers.size(), 2u);
@@ -241,19 +240,18 @@ TEST_F(MatchTest, BackLeavesAtOnceWithTheExitReport) {
 // Whatever the screen's shape, the turn arrows stay on the screen and clear
 // of the hands, and the touch areas reach across the whole width.
 TEST_F(MatchTest, ScreensOfAnyShape) {
-  const Vec2 sizes[] = {{1080.f, 1920.f}, {1080.f, 2340.f}, {1200.f, 1920.f}, {1536.f, 2048.f},
-                        {1920.f, 1080.f}, {600.f, 2400.f}};
-  for (Vec2 size : sizes) {
-    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    h.engine().screenSize = size;
-    DebugLog::clear();
-    startPlaying(true);
+  for (const duel::testing::ScreenShape& shape :
+       duel::testing::everyScreenAnd({{"landscape", {1920.f, 1080.f}}, {"narrow strip", {600.f, 2400.f}}})) {
+    SCOPED_TRACE(shape.name);
+    const Vec2 size = shape.size;
+    startPlaying(true, 1, {.screen = size});
     const bool narrow = size.x / size.y < 9.f / 19.5f - 1e-3f;
     EXPECT_EQ(narrow, logged("too narrow for the turn arrows"));
     Camera* cam = Camera::main(h.scene());
     ASSERT_NE(cam, nullptr);
     const float half = cam->halfWidth();
-    for (const Ref<Entity>* arrow : {&manager->player1Arrow, &manager->player2Arrow}) {
+    for (const Ref<Entity>* arrow : {&manager->player1Arrow, &manager->player2Arrow, &manager->player1PullHint,
+                                     &manager->player2PullHint, &manager->botArrow}) {
       manager->SetTurnPlayer1();
       manager->SetTurnPlayer2();
       WorldRect r = (*arrow)->get<SpriteRenderer>()->worldBounds();
