@@ -41,7 +41,7 @@ TEST_F(Bot, ItWhacksBlueMolesWithOneMinusTheMissProbability) {
     runUntilUp(m);
     int whacked = 0;
     for (int i = 0; i < kMoles; ++i) {
-      if (i % 50 == 0) h->step();  // let the scene tidy the stopped sequences away
+      if (i % 50 == 0) h.step();  // let the scene tidy the stopped sequences away
       m->StopGame();
       m->hittable = true;
       manager->BluePoints = 0;  // stay clear of the win
@@ -86,7 +86,7 @@ TEST_F(Bot, AMoleTheHumanWhacksFirstGetsNoBotWhack) {
   raise(blue, MoleType::Blue);
   runUntilUp(blue);
   double up = now();
-  h->run(0.3f);
+  h.run(0.3f);
   tapMole(blue);
   EXPECT_EQ(manager->BluePoints, 1);
   EXPECT_FALSE(blue->isCallPending("AutoClickFunc"));
@@ -102,7 +102,7 @@ TEST_F(Bot, ThereIsNoBotWithTwoPlayers) {
   raise(blue, MoleType::Blue);
   runUntilUp(blue);
   EXPECT_FALSE(blue->isCallPending("AutoClickFunc"));
-  h->run(3.f);
+  h.run(3.f);
   EXPECT_EQ(manager->BluePoints, 0);
   EXPECT_FALSE(manager->isOccupied(*blue));
 }
@@ -115,11 +115,11 @@ TEST_F(Bot, UntouchedMatchesAgainstTheHardBotEndInBluesWin) {
   for (std::uint64_t seed = 5; seed <= 8; ++seed) {
     SCOPED_TRACE(seed);
     start(false, 2, {1080.f, 1920.f}, seed);
-    h->frameTime = 1.f / 30.f;
+    h.frameTime = 1.f / 30.f;
     // Each blue appearance that is over (its hole free again), and whether
     // the bot whacked it (the dizzy eyes showed).
     std::vector<bool> wasTaken(manager->moles.size(), false), dizzy(manager->moles.size(), false);
-    bool won = h->runUntil(
+    bool won = h.runUntil(
         [&] {
           for (std::size_t i = 0; i < manager->moles.size(); ++i) {
             Mole& m = *manager->moles[i];
@@ -138,7 +138,7 @@ TEST_F(Bot, UntouchedMatchesAgainstTheHardBotEndInBluesWin) {
     ASSERT_TRUE(won);
     EXPECT_EQ(manager->BluePoints, 30);
     EXPECT_EQ(manager->RedPoints, 0);
-    h->run(3.5f);
+    h.run(3.5f);
     EXPECT_TRUE(inMenu());
     EXPECT_EQ(reports("Progression", "Complete"), 1);
   }

@@ -48,7 +48,7 @@ TEST_F(Match, SceneStartTakesTheModeAndResetsTheUpTime) {
 
 TEST_F(Match, ATapOnAMolePeekingDuringTheCountDownScoresNothing) {
   start(true);
-  h->step(10);
+  h.step(10);
   ASSERT_TRUE(mole(1)->hittable);
   tapMole(mole(1));
   EXPECT_EQ(manager->RedPoints + manager->BluePoints, 0) << "the count-down panel lies over the field";
@@ -83,7 +83,7 @@ TEST_F(Match, TheFirstMolesComeAtOnceAndTheOpeningIsNeverEmpty) {
       };
       double first = -1.0, emptySince = -1.0, longestEmpty = 0.0;
       while (now() < kPlay + 10.0) {
-        h->step();
+        h.step();
         if (quickRed)
           for (const Ref<Mole>& m : manager->moles)
             if (m->hittable && m->moleType == MoleType::Red && atLocal(m.get(), m->endPosition)) tapMole(m.get());
@@ -119,7 +119,7 @@ TEST_F(Match, AnAttemptOnATakenHoleIsLostAndTheNextComesAFullSpawnTimeLater) {
   while (now() < 8.5) {
     bool taken = !manager->currentMoles.empty();
     float before = manager->timeRemaining;
-    h->step();
+    h.step();
     if (manager->timeRemaining > before)  // an attempt reset the count
       attempts.push_back({now(), interval, taken, !taken && !manager->currentMoles.empty()});
     if (manager->timeRemaining > before) interval = manager->timeRemaining;
@@ -193,7 +193,7 @@ TEST_F(Match, BlueWinsTheSameWayAtThirty) {
   manager->BluePoints = 29;
   tapMole(blue, 3);
   EXPECT_EQ(manager->BluePoints, 30);
-  h->run(0.15f);
+  h.run(0.15f);
   EXPECT_TRUE(manager->BlueWinPanel->activeSelf());
   EXPECT_FALSE(manager->RedWinPanel->activeSelf());
 }
@@ -202,13 +202,13 @@ TEST_F(Match, BackLeavesAtOnceAndKeepsTheReplayFlag) {
   start(false);
   runTo(1.0);
   GameManager::Instance().isReplayGame = true;
-  h->pressBack();
-  h->step();
+  h.pressBack();
+  h.step();
   EXPECT_TRUE(inMenu());
   EXPECT_EQ(reports("Event", "Exit"), 1);
   EXPECT_EQ(reports("Interstitial"), 1);
   EXPECT_TRUE(GameManager::Instance().isReplayGame);
-  h->run(3.f);
+  h.run(3.f);
   EXPECT_EQ(reports("Progression"), 0);
 }
 

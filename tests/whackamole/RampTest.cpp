@@ -54,9 +54,9 @@ TEST_F(Ramp, PointsAndMissesEachTakeOneStep) {
 // its floor, and both stay there.
 TEST_F(Ramp, MissesShortenTheUpTimeToItsFloorInAnIdleMatch) {
   start(true);
-  h->frameTime = 1.f / 30.f;
+  h.frameTime = 1.f / 30.f;
   float lowestUp = Mole::duration, lowestSpawn = manager->spawnTime;
-  bool floored = h->runUntil(
+  bool floored = h.runUntil(
       [&] {
         // Several moles may sink in one frame: the up-time is always a whole
         // number of steps below where it began.
@@ -68,7 +68,7 @@ TEST_F(Ramp, MissesShortenTheUpTimeToItsFloorInAnIdleMatch) {
       },
       300.f);
   ASSERT_TRUE(floored);
-  h->run(20.f);  // more misses change nothing now
+  h.run(20.f);  // more misses change nothing now
   EXPECT_NEAR(lowestUp, 0.98f, 1e-4f);
   EXPECT_NEAR(Mole::duration, 0.98f, 1e-4f);
   const float floor = manager->minSpawnTime;
