@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScreenShapes.h"
 #include "tests/support/ShellFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/art/Icons.h"
