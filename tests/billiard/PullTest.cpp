@@ -25,7 +25,7 @@ struct BilliardPull : BilliardFixture {
   // The white ball alone on the table.
   void emptyTable() {
     for (Entity* e : allObjectBalls()) e->setActive(false);
-    h->step();
+    h.step();
   }
   // Pulls straight up from the white ball on its spot (a shot down the
   // table and back along its middle, clear of every pocket) and returns the
@@ -36,16 +36,16 @@ struct BilliardPull : BilliardFixture {
     float travelled = 0.f;
     Vec2 last = at(cueBall);
     for (int frame = 0; frame < 60 * 20; ++frame) {
-      h->step();
+      h.step();
       travelled += glm::distance(at(cueBall), last);
       last = at(cueBall);
       if (turns->canShoot) break;
     }
     place(cueBall, spot);
-    h->step();
+    h.step();
     return travelled;
   }
-  SpriteRenderer* stickLook() { return h->find("CueStick")->get<SpriteRenderer>(); }
+  SpriteRenderer* stickLook() { return h.find("CueStick")->get<SpriteRenderer>(); }
 };
 
 }  // namespace
@@ -78,14 +78,14 @@ TEST_F(BilliardPull, TheStickIsNeverDrawnPastTheTopOrBottomRail) {
     for (int k = 0; k < 16; ++k) {
       SCOPED_TRACE(::testing::Message() << "from " << spot.x << "," << spot.y << " pulled at " << k * 22.5f);
       place(cueBall, spot);
-      h->step();
+      h.step();
       const float a = glm::radians(k * 22.5f);
       const Vec2 dir{std::cos(a), std::sin(a)};
-      h->pressWorld(0, spot);
-      h->step();
+      h.pressWorld(0, spot);
+      h.step();
       for (float pull : {0.5f, 1.5f, 3.f}) {
-        h->moveWorld(0, spot + dir * pull);
-        h->step();
+        h.moveWorld(0, spot + dir * pull);
+        h.step();
         ASSERT_TRUE(cue->isAiming);
         if (!stickLook()->hasSprite()) continue;
         ++drawn;
@@ -93,8 +93,8 @@ TEST_F(BilliardPull, TheStickIsNeverDrawnPastTheTopOrBottomRail) {
         EXPECT_LE(drawnAt.max.y, kRailEdge + 1e-3f);
         EXPECT_GE(drawnAt.min.y, -kRailEdge - 1e-3f);
       }
-      h->releaseWorld(0, spot);  // back where it began: no shot
-      h->step();
+      h.releaseWorld(0, spot);  // back where it began: no shot
+      h.step();
     }
   EXPECT_GT(drawn, 150) << "the stick shows on nearly every pull";
 }
@@ -102,11 +102,11 @@ TEST_F(BilliardPull, TheStickIsNeverDrawnPastTheTopOrBottomRail) {
 TEST_F(BilliardPull, TheStickStartsAtItsTipAndKeepsItsFullLengthInTheMiddleOfTheTable) {
   clearTable();
   place(cueBall, {0.f, 0.f});
-  h->step();
-  h->pressWorld(0, {0.f, 0.f});
-  h->step();
-  h->moveWorld(0, {1.f, 0.f});
-  h->step();
+  h.step();
+  h.pressWorld(0, {0.f, 0.f});
+  h.step();
+  h.moveWorld(0, {1.f, 0.f});
+  h.step();
   const WorldRect drawnAt = stickLook()->worldBounds();
   const float tip = 1.f / BilliardCue::kDrawBackRatio + cue->cueStickOffset - 1.6f;  // the stick is 3.2 long
   EXPECT_NEAR(drawnAt.min.x, tip, 0.02f);
@@ -114,8 +114,8 @@ TEST_F(BilliardPull, TheStickStartsAtItsTipAndKeepsItsFullLengthInTheMiddleOfThe
 }
 
 struct BilliardBanner : BilliardFixture {
-  UiImage* banner(const char* name) { return h->find(name)->get<UiImage>(); }
-  float turnOf(const char* name) { return h->find(name)->transform().localEuler().z; }
+  UiImage* banner(const char* name) { return h.find(name)->get<UiImage>(); }
+  float turnOf(const char* name) { return h.find(name)->transform().localEuler().z; }
 };
 
 TEST_F(BilliardBanner, AgainstTheBotBluesBannerFacesRedAndSaysItIsTheBotsTurn) {

@@ -11,8 +11,8 @@ using duel::testing::SnakeEatFixture;
 
 namespace {
 
-struct PopupPlacementTest : SnakeEatFixture, ::testing::WithParamInterface<Vec2> {
-  PopupPlacementTest() : SnakeEatFixture(GetParam()) {}
+struct PopupPlacementTest : SnakeEatFixture, ::testing::WithParamInterface<duel::testing::ScreenShape> {
+  PopupPlacementTest() : SnakeEatFixture(GetParam().size) {}
 
   // The pictures of the pop-ups that show this frame.
   std::vector<WorldRect> popupsShown() {
@@ -81,16 +81,13 @@ struct PopupPlacementTest : SnakeEatFixture, ::testing::WithParamInterface<Vec2>
 TEST_P(PopupPlacementTest, PopupsNeverCoverEachOtherOrASnakesFace) {
   startWithBalls(true);
   const Count c = playBusyMatch(40.0, 0.45);
-  std::printf("pop-ups at %gx%g: %d frames, %d pop-up frames, %d overlapping pairs, %d faces covered\n",
-              GetParam().x, GetParam().y, c.frames, c.popups, c.overlaps, c.facesCovered);
+  std::printf("pop-ups on %s: %d frames, %d pop-up frames, %d overlapping pairs, %d faces covered\n",
+              GetParam().name, c.frames, c.popups, c.overlaps, c.facesCovered);
   EXPECT_GT(c.popups, c.frames) << "the match must keep several pop-ups out at once";
   EXPECT_EQ(c.overlaps, 0);
   EXPECT_EQ(c.facesCovered, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, PopupPlacementTest,
-                         ::testing::Values(Vec2(540.f, 960.f), Vec2(1080.f, 2340.f), Vec2(1536.f, 2048.f)),
-                         [](const ::testing::TestParamInfo<Vec2>& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, PopupPlacementTest,
+                         ::testing::ValuesIn(duel::testing::everyScreenAnd()),
+                         duel::testing::shapeTestName);
