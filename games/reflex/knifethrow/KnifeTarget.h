@@ -11,6 +11,9 @@ namespace duel {
 // until the next reversal. Stuck knives are its children.
 class KnifeTarget : public Component {
  public:
+  // The spin comes with the component, since enabling it takes its value.
+  explicit KnifeTarget(float spin = 90.f, bool rotating = true) : angularVelocity(spin), isRotating(rotating) {}
+
   float angularVelocity = 90.f;  // degrees a second, counter-clockwise
   bool isRotating = true;
   bool changingRotation = false;

@@ -275,9 +275,7 @@ Recipe targetRecipe(const TargetLook& look) {
     sprite->orderInLayer = kTargetOrder;
     e.add<Rigidbody>(BodyType::Kinematic);
     e.add<CircleCollider>(kTargetRadius);
-    auto* t = e.add<KnifeTarget>();
-    t->angularVelocity = look.spin;
-    t->isRotating = true;
+    e.add<KnifeTarget>(look.spin, true);
   };
 }
 
