@@ -97,7 +97,7 @@ constexpr float kKnifeHeightShare = 0.68f;  // of the camera's size
 // strike and the knives sticking out there, a little wider than a knife on
 // each side so a knife about to come round counts too. Its top stays below
 // the bot's own ready knife.
-constexpr float kAimHalfWidth = 0.45f;
+constexpr float kAimHalfWidth = 0.5f;
 constexpr float kAimTopAboveRim = 1.0f;
 
 // ---- icons ----
