@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "KnifeThrowFixture.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 using namespace duel;
 using namespace duel::testing;
@@ -70,7 +70,9 @@ TEST_F(KnifeFlow, AKnifeOnAStuckKnifeBouncesOffMarksAMissAndCostsAKnife) {
   EXPECT_EQ(manager->player1Score, 1);
   EXPECT_EQ(manager->player1Count, 4);
   EXPECT_TRUE(iconShows(manager->player1imgs, 4, manager->missSprite));
-  EXPECT_FALSE(k->entity().get<BoxCollider>()->enabled());
+  // Its collider is out of play: no query finds it, and it falls through the stuck knives.
+  const Vec2 at = k->transform().position2();
+  for (Collider* c : h.scene().system<PhysicsWorld>().overlapCircle(at, 0.3f)) EXPECT_NE(c->entity().get<KnifeObject>(), k);
   // Knocked back down, turning, falling away, and gone 3 s later.
   runFor(0.1);
   Rigidbody* rb = k->rigidBody.get();
@@ -78,8 +80,9 @@ TEST_F(KnifeFlow, AKnifeOnAStuckKnifeBouncesOffMarksAMissAndCostsAKnife) {
   EXPECT_LT(rb->velocity().y, -4.f);
   EXPECT_GT(std::abs(rb->angularVelocity()), 180.f);
   EXPECT_TRUE(k->entity().activeSelf());
+  Ref<KnifeObject> gone(k);
   runFor(KnifeObject::kCloseAfterBounce);
-  EXPECT_FALSE(k->entity().activeSelf());
+  EXPECT_FALSE(gone);
   ASSERT_NE(red->knife.get(), nullptr);
 }
 

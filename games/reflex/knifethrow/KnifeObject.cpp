@@ -103,7 +103,7 @@ void KnifeObject::StickToTarget(KnifeTarget& target) {
 }
 
 void KnifeObject::HitKnife() {
-  if (auto* c = entity().get<Collider>()) c->setEnabled(false);
+  entity().layer = kOutOfPlayLayer;  // its collider is off for the game
   CheckHitCounts(false);
   isHit = true;
   KnifeThrowManager* m = KnifeThrowManager::inst.get();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace duel {
@@ -30,7 +31,11 @@ class KnifeObject : public Component {
   void Launch(KnifeThrowBot* _bot);
   void StickToTarget(KnifeTarget& target);
   void Bounce();
-  void CloseKnife() { entity().setActive(false); }
+  // Off the screen for good: deactivated and released.
+  void CloseKnife() {
+    entity().setActive(false);
+    entity().destroy();
+  }
   void CheckHitCounts(bool hit);
 
   void onFirstFrame() override;
@@ -40,6 +45,10 @@ class KnifeObject : public Component {
   static constexpr float kBounceImpulse = 80.f;
   static constexpr float kBounceSpin = 15.f;  // angular impulse
   static constexpr float kCloseAfterBounce = 3.f;
+  // A bounced knife's collider goes out of play on this layer, which the
+  // scene lets meet nothing and no query sees: off for the game, while the
+  // body keeps the shape that gives it its weight and its tumble.
+  static constexpr int kOutOfPlayLayer = kIgnoreQueriesLayer;
 
  private:
   KnifeThrower* thrower() const;

@@ -122,7 +122,12 @@ Sequence KnifeThrowManager::ChangeTargetSteps() {
   co_await wait(kSlideSeconds);
 
   ResetGame();
-  if (old) old->entity().setActive(false);
+  // Out of sight for good: deactivated, and released with its knives so a
+  // long match does not pile up targets.
+  if (old) {
+    old->entity().setActive(false);
+    old->entity().destroy();
+  }
   if (fresh) {
     currentTarget = fresh;
     fresh->setEnabled(true);

@@ -254,11 +254,6 @@ Recipe knifeRecipe(Color handle, float direction) {
     rb->setMass(kKnifeMass);
     auto* box = e.add<BoxCollider>(kKnifeSize);
     box->setSensor(true);
-    // Its weight: a shape that meets nothing and no query sees, so the body
-    // keeps its mass and its turn once the blade's collider is off.
-    Entity* weight = e.scene().create("Weight", &e);
-    weight->layer = kIgnoreQueriesLayer;
-    weight->add<BoxCollider>(kKnifeSize);
     auto* k = e.add<KnifeObject>();
     k->speed = kKnifeSpeed;
     k->direction = direction;
@@ -357,7 +352,7 @@ void buildKnifeThrowScene(Scene& s) {
   PhysicsWorld& world = s.system<PhysicsWorld>();
   for (int layer = 0; layer < kLayerCount; ++layer) {
     world.setLayersCollide(kTouchLayer, layer, false);
-    world.setLayersCollide(kIgnoreQueriesLayer, layer, false);  // the knives' weights
+    world.setLayersCollide(KnifeObject::kOutOfPlayLayer, layer, false);  // bounced knives
   }
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::StartPanel);
