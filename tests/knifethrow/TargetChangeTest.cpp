@@ -35,6 +35,7 @@ TEST_F(TargetChange, AnEmptiedTargetStopsSlidesAwayAndANewSetIsDealt) {
   throwAll(*red);
   throwAll(*blue);
   KnifeTarget* old = target();
+  Ref<KnifeTarget> oldRef(old);
   const double changed = now();
   EXPECT_FALSE(manager->input->player1Input);
   EXPECT_FALSE(manager->input->player2Input);
@@ -49,7 +50,7 @@ TEST_F(TargetChange, AnEmptiedTargetStopsSlidesAwayAndANewSetIsDealt) {
   EXPECT_LT(old->transform().position().x, -5.f);  // on its way out, the new one on its way in
   runTo(changed + KnifeThrowManager::kStopPause + KnifeThrowManager::kSlideSeconds + 0.05);
   ASSERT_NE(target(), old);
-  EXPECT_FALSE(old->entity().activeSelf());
+  EXPECT_FALSE(oldRef);  // gone with its knives
   EXPECT_NEAR(target()->transform().position().x, 0.f, 1e-3f);
   EXPECT_TRUE(target()->isUpdating);
   EXPECT_TRUE(target()->enabled());
