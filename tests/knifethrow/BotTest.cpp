@@ -13,7 +13,7 @@ struct KnifeBot : KnifeThrowFixture {
     startPlaying(false, difficulty);
     stopSpin();
     bot->isActive = false;
-    KnifeObject* k = throwAndLand(*bot);
+    KnifeObject *k = throwAndLand(*bot);
     ASSERT_TRUE(k && k->isStuck);
     bot->isActive = true;
   }
@@ -75,8 +75,10 @@ TEST_F(KnifeBot, BlindThrowsFollowTheDifficultyAndHardWaitsForAClearRim) {
     blockTheRim(c.difficulty);
     const Tally t = playBlocked(40.0);
     const float share = static_cast<float>(t.throws - t.forced) / static_cast<float>(t.decisions);
-    std::printf("difficulty %d: %d decisions, %d throws (%d forced) with the rim blocked\n", c.difficulty,
-                t.decisions, t.throws, t.forced);
+    std::printf(
+        "difficulty %d: %d decisions, %d throws (%d forced) with the "
+        "rim blocked\n",
+        c.difficulty, t.decisions, t.throws, t.forced);
     EXPECT_GE(share, c.minShare);
     EXPECT_LE(share, c.maxShare);
     if (c.difficulty == 2) {

@@ -11,7 +11,7 @@ namespace {
 using KnifeFlow = KnifeThrowFixture;
 
 // Distance from a stuck knife's pivot to its target's centre.
-float radiusOf(const KnifeObject& k, const KnifeTarget& t) {
+float radiusOf(const KnifeObject &k, const KnifeTarget &t) {
   return glm::length(k.transform().position2() - t.WorldCentre());
 }
 }  // namespace
@@ -19,7 +19,7 @@ float radiusOf(const KnifeObject& k, const KnifeTarget& t) {
 TEST_F(KnifeFlow, AKnifeInTheWoodSticksSpinsWithTheTargetAndScores) {
   startPlaying(true);
   ASSERT_NE(red->knife.get(), nullptr);
-  KnifeObject* k = throwAndLand(*red);
+  KnifeObject *k = throwAndLand(*red);
   ASSERT_TRUE(k->isStuck);
   EXPECT_FALSE(k->isLaunched);
   EXPECT_EQ(k->transform().parent(), &target()->transform());
@@ -45,14 +45,14 @@ TEST_F(KnifeFlow, SticksAndBouncesAreWorkedOutAboutTheTargetsOwnCentre) {
   stopSpin();
   target()->transform().setPosition({0.4f, 0.9f, 0.f});
   runFor(0.05);
-  KnifeObject* first = throwAndLand(*red);
+  KnifeObject *first = throwAndLand(*red);
   ASSERT_TRUE(first->isStuck);
   EXPECT_NEAR(radiusOf(*first, *target()), target()->Radius() - first->radiusOffset, 1e-3f);
   // Red flies straight up at x = 0: it strikes left of the centre, and
   // stays on that side of it.
   EXPECT_LT(first->transform().position().x, 0.4f);
   runFor(0.2);
-  KnifeObject* second = throwAndLand(*red);
+  KnifeObject *second = throwAndLand(*red);
   ASSERT_TRUE(second->isHit);
   const Vec2 away = glm::normalize(second->transform().position2() - target()->WorldCentre());
   EXPECT_NEAR(second->backVector.x, away.x, 0.05f);
@@ -64,18 +64,20 @@ TEST_F(KnifeFlow, AKnifeOnAStuckKnifeBouncesOffMarksAMissAndCostsAKnife) {
   stopSpin();
   throwAndLand(*red);
   runFor(0.2);
-  KnifeObject* k = throwAndLand(*red);
+  KnifeObject *k = throwAndLand(*red);
   ASSERT_TRUE(k->isHit);
   EXPECT_FALSE(k->isStuck);
   EXPECT_EQ(manager->player1Score, 1);
   EXPECT_EQ(manager->player1Count, 4);
   EXPECT_TRUE(iconShows(manager->player1imgs, 4, manager->missSprite));
-  // Its collider is out of play: no query finds it, and it falls through the stuck knives.
+  // Its collider is out of play: no query finds it, and it falls through the
+  // stuck knives.
   const Vec2 at = k->transform().position2();
-  for (Collider* c : h.scene().system<PhysicsWorld>().overlapCircle(at, 0.3f)) EXPECT_NE(c->entity().get<KnifeObject>(), k);
+  for (Collider *c : h.scene().system<PhysicsWorld>().overlapCircle(at, 0.3f))
+    EXPECT_NE(c->entity().get<KnifeObject>(), k);
   // Knocked back down, turning, falling away, and gone 3 s later.
   runFor(0.1);
-  Rigidbody* rb = k->rigidBody.get();
+  Rigidbody *rb = k->rigidBody.get();
   EXPECT_EQ(rb->type(), BodyType::Dynamic);
   EXPECT_LT(rb->velocity().y, -4.f);
   EXPECT_GT(std::abs(rb->angularVelocity()), 180.f);
@@ -128,20 +130,21 @@ TEST_F(KnifeFlow, AtTheFastestSpinNoKnifePassesThroughAStuckOne) {
     startPlaying(true, 1, {.seed = seed});
     target()->angularVelocity = 190.f;
     target()->changedValue = 190.f;
-    for (KnifeThrowPlayer* side : {red, blue}) {
+    for (KnifeThrowPlayer *side : {red, blue}) {
       for (int i = 0; i < 6 && side->knife; ++i) {
-        const std::vector<KnifeObject*> before = stuckKnives();
-        KnifeObject* k = throwAndLand(*side);
+        const std::vector<KnifeObject *> before = stuckKnives();
+        KnifeObject *k = throwAndLand(*side);
         ++thrown;
-        ASSERT_TRUE(k->isStuck || k->isHit) << "a knife had no result: seed " << seed << " knife " << i << " at "
-                                             << k->transform().position().x << ", " << k->transform().position().y
-                                             << " blue " << side->IsBlue() << " launched " << k->isLaunched;
+        ASSERT_TRUE(k->isStuck || k->isHit)
+            << "a knife had no result: seed " << seed << " knife " << i << " at " << k->transform().position().x << ", "
+            << k->transform().position().y << " blue " << side->IsBlue() << " launched " << k->isLaunched;
         if (k->isHit) {
           ++bounced;
           continue;
         }
-        // Two stuck knives side by side leave at least a knife's width between their middles.
-        for (KnifeObject* other : before)
+        // Two stuck knives side by side leave at least a knife's width between
+        // their middles.
+        for (KnifeObject *other : before)
           EXPECT_GT(glm::length(other->transform().position2() - k->transform().position2()), 0.24f)
               << "seed " << seed << ": a knife stuck through another";
         runFor(0.05 * static_cast<double>(i));

@@ -1,8 +1,8 @@
 #include "KnifeThrowFixture.h"
 #include "engine/core/Camera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/physics/BoxCollider.h"
 
 using namespace duel;
 using namespace duel::testing;
@@ -17,7 +17,7 @@ TEST_F(KnifeMatch, TheFirstToMaxScoreWinsOnceAndTheMenuOpensFourSecondsLater) {
   startPlaying(true);
   manager->player1Score = manager->maxScore - 1;
   manager->player2Score = manager->maxScore - 1;
-  KnifeObject* reds = red->knife.get();
+  KnifeObject *reds = red->knife.get();
   tapRed();
   tapBlue();  // a frame behind red's
   runUntil([reds] { return reds->isStuck; }, 1.f);
@@ -27,7 +27,8 @@ TEST_F(KnifeMatch, TheFirstToMaxScoreWinsOnceAndTheMenuOpensFourSecondsLater) {
   EXPECT_EQ(manager->player1Score, manager->maxScore);
   EXPECT_FALSE(manager->input->enabled());
   EXPECT_FALSE(target()->isUpdating);
-  // Blue's knife, already on its way, strikes a stopped target: no point, no second win.
+  // Blue's knife, already on its way, strikes a stopped target: no point, no
+  // second win.
   runFor(0.5);
   EXPECT_EQ(manager->player2Score, manager->maxScore - 1);
   runTo(won + StartPanelManager::kPanelDelay - 0.05);
@@ -45,7 +46,7 @@ TEST_F(KnifeMatch, TheFirstToMaxScoreWinsOnceAndTheMenuOpensFourSecondsLater) {
 TEST_F(KnifeMatch, PointsCarryFromTargetToTargetUntilASideWins) {
   startPlaying(true);
   int targets = 1;
-  KnifeTarget* last = target();
+  KnifeTarget *last = target();
   while (!manager->isCompleted && now() < 120.0) {
     if (red->knife) throwAndLand(*red);
     if (blue->knife) throwAndLand(*blue);
@@ -95,14 +96,14 @@ TEST_F(KnifeMatch, AgainstTheBotBluesHalfIsOff) {
 // clear of the back button, the ready knives sit inside their halves, and
 // the icon rows stay on the screen.
 TEST_F(KnifeMatch, ScreensOfAnyShape) {
-  for (const ScreenShape& shape : everyScreenAnd({{"landscape", {1920.f, 1080.f}}})) {
+  for (const ScreenShape &shape : everyScreenAnd({{"landscape", {1920.f, 1080.f}}})) {
     SCOPED_TRACE(shape.name);
     startPlaying(true, 1, {.screen = shape.size});
-    Camera* cam = Camera::main(h.scene());
+    Camera *cam = Camera::main(h.scene());
     ASSERT_NE(cam, nullptr);
     const float half = cam->halfWidth();
     const float reach = target()->Radius() - red->knife->radiusOffset + 0.6f;  // a stuck knife's handle end
-    auto* button = h.scene().find("BackButton");
+    auto *button = h.scene().find("BackButton");
     ASSERT_NE(button, nullptr);
     const Vec4 r = button->get<RectLayout>()->screenRect();
     const float buttonRightWorld = -half + 2.f * half * (r.x + r.z) / shape.size.x;
@@ -112,8 +113,8 @@ TEST_F(KnifeMatch, ScreensOfAnyShape) {
     const float knifeTop = blue->knife->transform().position().y + 0.6f;
     EXPECT_LT(knifeTop, cam->size);
     EXPECT_GT(blue->knife->transform().position().y - 0.6f, reach);
-    for (const auto* row : {&manager->player1imgs, &manager->player2imgs})
-      for (const Ref<UiImage>& icon : *row) {
+    for (const auto *row : {&manager->player1imgs, &manager->player2imgs})
+      for (const Ref<UiImage> &icon : *row) {
         const Vec4 ir = icon->entity().get<RectLayout>()->screenRect();
         EXPECT_GE(ir.x, 0.f);
         EXPECT_GE(ir.y, 0.f);

@@ -10,7 +10,7 @@ using namespace duel::testing;
 namespace {
 struct TargetChange : KnifeThrowFixture {
   // Throws every knife `side` has left for this target.
-  void throwAll(KnifeThrower& side) {
+  void throwAll(KnifeThrower &side) {
     while (side.knife) throwAndLand(side);
   }
 };
@@ -18,7 +18,7 @@ struct TargetChange : KnifeThrowFixture {
 
 TEST_F(TargetChange, OneSideOutOfKnivesLeavesTheTargetUntilTheOtherHasThrownAll) {
   startPlaying(true);
-  KnifeTarget* first = target();
+  KnifeTarget *first = target();
   throwAll(*red);
   EXPECT_EQ(manager->player1Count, 0);
   runFor(5.0);
@@ -29,12 +29,13 @@ TEST_F(TargetChange, OneSideOutOfKnivesLeavesTheTargetUntilTheOtherHasThrownAll)
   EXPECT_TRUE(manager->changingTarget());
 }
 
-// Stop for 1 s, slide for 2 s, then a fresh set: counts, icons, knives, touches.
+// Stop for 1 s, slide for 2 s, then a fresh set: counts, icons, knives,
+// touches.
 TEST_F(TargetChange, AnEmptiedTargetStopsSlidesAwayAndANewSetIsDealt) {
   startPlaying(true);
   throwAll(*red);
   throwAll(*blue);
-  KnifeTarget* old = target();
+  KnifeTarget *old = target();
   Ref<KnifeTarget> oldRef(old);
   const double changed = now();
   EXPECT_FALSE(manager->input->player1Input);
@@ -42,12 +43,13 @@ TEST_F(TargetChange, AnEmptiedTargetStopsSlidesAwayAndANewSetIsDealt) {
   EXPECT_FALSE(old->isUpdating);
   EXPECT_EQ(old->rigidbody->type(), BodyType::Static);
   EXPECT_FALSE(old->entity().get<CircleCollider>()->enabled());
-  for (KnifeObject* k : stuckKnives()) EXPECT_EQ(k->rigidBody->type(), BodyType::Static);
+  for (KnifeObject *k : stuckKnives()) EXPECT_EQ(k->rigidBody->type(), BodyType::Static);
   tapRed();
   EXPECT_EQ(red->knife.get(), nullptr);
   runTo(changed + KnifeThrowManager::kStopPause + 1.0);
   EXPECT_EQ(target(), old);
-  EXPECT_LT(old->transform().position().x, -5.f);  // on its way out, the new one on its way in
+  EXPECT_LT(old->transform().position().x,
+            -5.f);  // on its way out, the new one on its way in
   runTo(changed + KnifeThrowManager::kStopPause + KnifeThrowManager::kSlideSeconds + 0.05);
   ASSERT_NE(target(), old);
   EXPECT_FALSE(oldRef);  // gone with its knives
@@ -66,7 +68,7 @@ TEST_F(TargetChange, AnEmptiedTargetStopsSlidesAwayAndANewSetIsDealt) {
   ASSERT_NE(blue->knife.get(), nullptr);
   // Points carry over; the new target takes knives.
   const int before = manager->player1Score;
-  KnifeObject* k = throwAndLand(*red);
+  KnifeObject *k = throwAndLand(*red);
   EXPECT_TRUE(k->isStuck);
   EXPECT_EQ(k->transform().parent(), &target()->transform());
   EXPECT_EQ(manager->player1Score, before + 1);
@@ -82,7 +84,7 @@ TEST_F(TargetChange, TheChangeWaitsForTheLastKnifeInFlight) {
   tapRed();
   runFor(0.05);
   tapBlue();
-  KnifeObject* blues = blue->flying.get();
+  KnifeObject *blues = blue->flying.get();
   ASSERT_NE(blues, nullptr);
   runUntil([this] { return !red->flying; }, 1.f);
   EXPECT_FALSE(manager->changingTarget());
@@ -97,7 +99,7 @@ TEST_F(TargetChange, TheChangeWaitsForTheLastKnifeInFlight) {
 // next reversal brings the first one back.
 TEST_F(TargetChange, AReversalEasesOverAndKeepsTheNewSpin) {
   startPlaying(true);
-  KnifeTarget* t = target();
+  KnifeTarget *t = target();
   const float spin = t->angularVelocity;
   EXPECT_NEAR(t->rigidbody->angularVelocity(), spin, 0.5f);
   runFor(KnifeTarget::kFirstChange - 0.2);
@@ -117,7 +119,7 @@ TEST_F(TargetChange, AReversalEasesOverAndKeepsTheNewSpin) {
 
 TEST_F(TargetChange, TheShakerIsAddedOnceHoweverOftenTheTargetIsEnabled) {
   startPlaying(true);
-  KnifeTarget* t = target();
+  KnifeTarget *t = target();
   for (int i = 0; i < 3; ++i) {
     t->setEnabled(false);
     t->setEnabled(true);
@@ -134,7 +136,7 @@ TEST_F(TargetChange, TheShakerIsAddedOnceHoweverOftenTheTargetIsEnabled) {
 TEST_F(TargetChange, AKnifeWithNoIconCountsForNothing) {
   startPlaying(true);
   manager->player1imgs.pop_back();  // five icons for six knives: the first knife has none
-  KnifeObject* k = throwAndLand(*red);
+  KnifeObject *k = throwAndLand(*red);
   EXPECT_TRUE(k->isStuck);
   EXPECT_TRUE(logged("no icon 5 in red's row"));
   EXPECT_EQ(manager->player1Score, 0);

@@ -15,7 +15,8 @@ namespace duel {
 
 namespace {
 
-// The unit vector of `v`, or nothing for a vector too short to have a direction.
+// The unit vector of `v`, or nothing for a vector too short to have a
+// direction.
 Vec2 unitOrZero(Vec2 v) {
   const float length = glm::length(v);
   return length < 1e-5f ? Vec2(0.f) : v / length;
@@ -23,75 +24,79 @@ Vec2 unitOrZero(Vec2 v) {
 
 }  // namespace
 
-Rigidbody* KnifeObject::body() {
+Rigidbody *KnifeObject::body() {
   if (!rigidBody) rigidBody = Ref<Rigidbody>(entity().get<Rigidbody>());
   return rigidBody.get();
 }
 
 void KnifeObject::onFirstFrame() { body(); }
 
-KnifeThrower* KnifeObject::thrower() const {
+KnifeThrower *KnifeObject::thrower() const {
   if (bot) return bot.get();
   if (player) return player.get();
   return nullptr;
 }
 
-void KnifeObject::Launch(KnifeThrowPlayer* _player) {
+void KnifeObject::Launch(KnifeThrowPlayer *_player) {
   if (!_player) return;
   player = Ref<KnifeThrowPlayer>(_player);
   LaunchBy(*_player);
 }
 
-void KnifeObject::Launch(KnifeThrowBot* _bot) {
+void KnifeObject::Launch(KnifeThrowBot *_bot) {
   if (!_bot) return;
   bot = Ref<KnifeThrowBot>(_bot);
   LaunchBy(*_bot);
 }
 
-void KnifeObject::LaunchBy(KnifeThrower& t) {
+void KnifeObject::LaunchBy(KnifeThrower &t) {
   isLaunched = true;
   transform().setParent(nullptr);
-  if (KnifeThrowManager* m = KnifeThrowManager::inst.get()) {
-    if (t.IsBlue()) m->player2Count -= 1;
-    else m->player1Count -= 1;
+  if (KnifeThrowManager *m = KnifeThrowManager::inst.get()) {
+    if (t.IsBlue())
+      m->player2Count -= 1;
+    else
+      m->player1Count -= 1;
     m->PlayThrow();
   }
 }
 
 void KnifeObject::onFrame() {
   if (!isLaunched) return;
-  if (Rigidbody* rb = body()) rb->setVelocity(unitOrZero(Vec2(transform().up()) * direction) * speed);
+  if (Rigidbody *rb = body()) rb->setVelocity(unitOrZero(Vec2(transform().up()) * direction) * speed);
 }
 
-void KnifeObject::onSensorBegin(Collider& other) {
+void KnifeObject::onSensorBegin(Collider &other) {
   if (!isLaunched || isStuck) return;
-  if (auto* target = other.entity().get<KnifeTarget>()) {
+  if (auto *target = other.entity().get<KnifeTarget>()) {
     // The wood and a stuck knife's blade at once: the knife is what it meets.
-    if (TouchesStuckKnife()) HitKnife();
-    else StickToTarget(*target);
+    if (TouchesStuckKnife())
+      HitKnife();
+    else
+      StickToTarget(*target);
     return;
   }
-  if (auto* knife = other.entity().get<KnifeObject>(); knife && knife->isStuck) HitKnife();
+  if (auto *knife = other.entity().get<KnifeObject>(); knife && knife->isStuck) HitKnife();
   // Anything else (another flying knife) it passes.
 }
 
 bool KnifeObject::TouchesStuckKnife() const {
-  const auto* own = entity().get<Collider>();
+  const auto *own = entity().get<Collider>();
   if (!own) return false;
-  for (Collider* c : scene().system<PhysicsWorld>().overlapCollider(*own)) {
-    auto* knife = c->entity().get<KnifeObject>();
+  for (Collider *c : scene().system<PhysicsWorld>().overlapCollider(*own)) {
+    auto *knife = c->entity().get<KnifeObject>();
     if (knife && knife != this && knife->isStuck) return true;
   }
   return false;
 }
 
-void KnifeObject::StickToTarget(KnifeTarget& target) {
+void KnifeObject::StickToTarget(KnifeTarget &target) {
   isStuck = true;
   isLaunched = false;
-  KnifeThrowManager* m = KnifeThrowManager::inst.get();
+  KnifeThrowManager *m = KnifeThrowManager::inst.get();
   if (m) m->PlayHit();
-  if (KnifeThrower* t = thrower()) t->PlayHitParticle();
-  if (Rigidbody* rb = body()) rb->setVelocity(Vec2(0.f));
+  if (KnifeThrower *t = thrower()) t->PlayHitParticle();
+  if (Rigidbody *rb = body()) rb->setVelocity(Vec2(0.f));
   // Into the rim where it struck, pointing at the middle.
   const float s = direction >= 0.f ? 1.f : -1.f;
   const float r = target.Radius() - radiusOffset * s;
@@ -106,7 +111,7 @@ void KnifeObject::HitKnife() {
   entity().layer = kOutOfPlayLayer;  // its collider is off for the game
   CheckHitCounts(false);
   isHit = true;
-  KnifeThrowManager* m = KnifeThrowManager::inst.get();
+  KnifeThrowManager *m = KnifeThrowManager::inst.get();
   const Vec2 centre = m && m->currentTarget ? m->currentTarget->WorldCentre() : Vec2(0.f);
   backVector = Vec3(unitOrZero(transform().position2() - centre), 0.f);
   isLaunched = false;
@@ -115,23 +120,25 @@ void KnifeObject::HitKnife() {
 }
 
 void KnifeObject::Bounce() {
-  if (Rigidbody* rb = body()) {
+  if (Rigidbody *rb = body()) {
     rb->setType(BodyType::Dynamic);
     rb->setVelocity(Vec2(0.f));  // knocked back from where it struck, not carried on
     rb->addImpulse(kBounceImpulse * Vec2(backVector));
     rb->addAngularImpulse(kBounceSpin);
   }
-  if (KnifeThrowManager* m = KnifeThrowManager::inst.get()) m->PlayMiss();
-  if (KnifeThrower* t = thrower()) t->PlayMissParticle();
+  if (KnifeThrowManager *m = KnifeThrowManager::inst.get()) m->PlayMiss();
+  if (KnifeThrower *t = thrower()) t->PlayMissParticle();
 }
 
 void KnifeObject::CheckHitCounts(bool hit) {
-  KnifeThrower* t = thrower();
+  KnifeThrower *t = thrower();
   if (t) t->KnifeLanded();
-  KnifeThrowManager* m = KnifeThrowManager::inst.get();
+  KnifeThrowManager *m = KnifeThrowManager::inst.get();
   if (!m || !t) return;
-  if (t->IsBlue()) m->Player2CountCheck(hit);
-  else m->Player1CountCheck(hit);
+  if (t->IsBlue())
+    m->Player2CountCheck(hit);
+  else
+    m->Player1CountCheck(hit);
 }
 
 }  // namespace duel

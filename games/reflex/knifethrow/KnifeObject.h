@@ -17,7 +17,8 @@ class KnifeTarget;
 class KnifeObject : public Component {
  public:
   float speed = 4.f;         // world units a second in flight
-  float radiusOffset = 0.f;  // how far the pivot sits inside the rim when stuck (against `direction`)
+  float radiusOffset = 0.f;  // how far the pivot sits inside the rim when stuck
+                             // (against `direction`)
   float direction = 1.f;     // +1 flies along its up axis, -1 against it
   bool isStuck = false;
   bool isLaunched = false;
@@ -25,11 +26,11 @@ class KnifeObject : public Component {
   Ref<KnifeThrowPlayer> player;  // the human who threw it, or none
   Ref<KnifeThrowBot> bot;        // the bot that threw it, or none
   Ref<Rigidbody> rigidBody;
-  Vec3 backVector{0.f};          // the way it bounces off
+  Vec3 backVector{0.f};  // the way it bounces off
 
-  void Launch(KnifeThrowPlayer* _player);
-  void Launch(KnifeThrowBot* _bot);
-  void StickToTarget(KnifeTarget& target);
+  void Launch(KnifeThrowPlayer *_player);
+  void Launch(KnifeThrowBot *_bot);
+  void StickToTarget(KnifeTarget &target);
   void Bounce();
   // Off the screen for good: deactivated and released.
   void CloseKnife() {
@@ -40,7 +41,7 @@ class KnifeObject : public Component {
 
   void onFirstFrame() override;
   void onFrame() override;
-  void onSensorBegin(Collider& other) override;
+  void onSensorBegin(Collider &other) override;
 
   static constexpr float kBounceImpulse = 80.f;
   static constexpr float kBounceSpin = 15.f;  // angular impulse
@@ -51,13 +52,13 @@ class KnifeObject : public Component {
   static constexpr int kOutOfPlayLayer = kIgnoreQueriesLayer;
 
  private:
-  KnifeThrower* thrower() const;
-  void LaunchBy(KnifeThrower& t);
+  KnifeThrower *thrower() const;
+  void LaunchBy(KnifeThrower &t);
   void HitKnife();
   // Whether this knife's blade lies on a knife already stuck: a knife that
   // reaches a stuck one and the wood in the same step bounces.
   bool TouchesStuckKnife() const;
-  Rigidbody* body();
+  Rigidbody *body();
 };
 
 }  // namespace duel

@@ -9,7 +9,7 @@
 
 namespace duel {
 
-CircleCollider* KnifeTarget::circle() const { return entity().get<CircleCollider>(); }
+CircleCollider *KnifeTarget::circle() const { return entity().get<CircleCollider>(); }
 
 void KnifeTarget::onCreated() { rigidbody = Ref<Rigidbody>(entity().get<Rigidbody>()); }
 
@@ -21,12 +21,12 @@ void KnifeTarget::onEnabled() {
 }
 
 Vec2 KnifeTarget::WorldCentre() const {
-  const CircleCollider* c = circle();
+  const CircleCollider *c = circle();
   return Vec2(transform().pointToWorld(Vec3(c ? c->offset() : Vec2(0.f), 0.f)));
 }
 
 float KnifeTarget::Radius() const {
-  const CircleCollider* c = circle();
+  const CircleCollider *c = circle();
   return c ? c->radius() : 0.f;
 }
 
@@ -67,9 +67,9 @@ void KnifeTarget::StopRotations() {
     rigidbody->setType(BodyType::Static);
     rigidbody->setAngularVelocity(0.f);
   }
-  if (CircleCollider* c = circle()) c->setEnabled(false);
-  for (Transform* child : transform().children())
-    if (auto* rb = child->entity().get<Rigidbody>()) rb->setType(BodyType::Static);
+  if (CircleCollider *c = circle()) c->setEnabled(false);
+  for (Transform *child : transform().children())
+    if (auto *rb = child->entity().get<Rigidbody>()) rb->setType(BodyType::Static);
 }
 
 void KnifeTarget::Shake() {

@@ -40,11 +40,11 @@ class KnifeTarget : public Component {
 
   static constexpr float kFirstChange = 7.f;
   static constexpr int kChangeMin = 6, kChangeMaxExclusive = 8;  // 6 or 7 s
-  static constexpr float kEaseRate = 2.f;  // share of the gap closed per second
-  static constexpr float kSpinTolerance = 0.5f;  // degrees a second: the ease is over
+  static constexpr float kEaseRate = 2.f;                        // share of the gap closed per second
+  static constexpr float kSpinTolerance = 0.5f;                  // degrees a second: the ease is over
 
  private:
-  CircleCollider* circle() const;
+  CircleCollider *circle() const;
 };
 
 }  // namespace duel

@@ -23,18 +23,19 @@ constexpr KnifeThrowBot::Tuning kHard{0.1f, 0.3f, 0};
 
 }  // namespace
 
-const KnifeThrowBot::Tuning* KnifeThrowBot::TuningFor(Difficulty d) {
+const KnifeThrowBot::Tuning *KnifeThrowBot::TuningFor(Difficulty d) {
   switch (d) {
-    case Difficulty::Easy: return &kEasy;
-    case Difficulty::Medium: return &kMedium;
-    case Difficulty::Hard: return &kHard;
+    case Difficulty::Easy:
+      return &kEasy;
+    case Difficulty::Medium:
+      return &kMedium;
+    case Difficulty::Hard:
+      return &kHard;
   }
   return nullptr;
 }
 
-bool KnifeThrowBot::PercentChance(int percent) const {
-  return Rand::range(1, 101) <= std::clamp(percent, 1, 100);
-}
+bool KnifeThrowBot::PercentChance(int percent) const { return Rand::range(1, 101) <= std::clamp(percent, 1, 100); }
 
 void KnifeThrowBot::onFrame() {
   if (!isActive || !manager || manager->isCompleted) return;
@@ -43,16 +44,18 @@ void KnifeThrowBot::onFrame() {
   launchTime += dt;
   if (time < targetTime) return;
   time = 0.f;
-  if (const Tuning* t = TuningFor(difficulty)) {
+  if (const Tuning *t = TuningFor(difficulty)) {
     targetTime = Rand::range(t->nextMin, t->nextMax);
     Decide(*t);
   }
   if (launchTime >= kForcedThrowSeconds) LaunchKnife();
 }
 
-void KnifeThrowBot::Decide(const Tuning& t) {
-  if (t.blindPercent > 0 && Rand::range(1, 101) <= t.blindPercent) RandomShoot(kBlindWaitMin, kBlindWaitMax);
-  else AdvancedDetect();
+void KnifeThrowBot::Decide(const Tuning &t) {
+  if (t.blindPercent > 0 && Rand::range(1, 101) <= t.blindPercent)
+    RandomShoot(kBlindWaitMin, kBlindWaitMax);
+  else
+    AdvancedDetect();
 }
 
 void KnifeThrowBot::RandomShoot(float min, float max) {
@@ -63,11 +66,11 @@ void KnifeThrowBot::AdvancedDetect() {
   if (!targetPoint1 || !targetPoint2) return;
   const Vec2 a = targetPoint1->transform().position2(), b = targetPoint2->transform().position2();
   const Vec2 low = glm::min(a, b), high = glm::max(a, b);
-  for (Collider* c : scene().system<PhysicsWorld>().overlapBox((low + high) * 0.5f, high - low))
+  for (Collider *c : scene().system<PhysicsWorld>().overlapBox((low + high) * 0.5f, high - low))
     if (c->entity().get<KnifeObject>()) return;  // a knife on the way: wait for a clear rim
   LaunchKnife();
 }
 
-void KnifeThrowBot::Throw(KnifeObject& k) { k.Launch(this); }
+void KnifeThrowBot::Throw(KnifeObject &k) { k.Launch(this); }
 
 }  // namespace duel

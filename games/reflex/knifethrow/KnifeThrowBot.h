@@ -17,8 +17,9 @@ class KnifeThrowBot : public KnifeThrower {
     float nextMin, nextMax;  // seconds to the next decision
     int blindPercent;        // chance of a blind throw (0: always aimed)
   };
-  // The row of `d`; null for a value outside the table (the bot then never decides).
-  static const Tuning* TuningFor(Difficulty d);
+  // The row of `d`; null for a value outside the table (the bot then never
+  // decides).
+  static const Tuning *TuningFor(Difficulty d);
 
   Difficulty difficulty = Difficulty::Medium;  // set by the manager
   Ref<Entity> targetPoint1, targetPoint2;
@@ -43,12 +44,12 @@ class KnifeThrowBot : public KnifeThrower {
 
  protected:
   float RelaunchDelay() const override { return kRelaunchSeconds; }
-  void Throw(KnifeObject& k) override;
+  void Throw(KnifeObject &k) override;
   void OnThrown() override { launchTime = 0.f; }
 
  private:
   // The decision of one row, drawn now.
-  void Decide(const Tuning& t);
+  void Decide(const Tuning &t);
 };
 
 }  // namespace duel

@@ -13,18 +13,18 @@ namespace duel {
 namespace {
 
 // A random element of `clips`, or none.
-ClipPtr anyOf(const std::vector<ClipPtr>& clips) {
+ClipPtr anyOf(const std::vector<ClipPtr> &clips) {
   if (clips.empty()) return nullptr;
   return clips[static_cast<std::size_t>(Rand::range(0, static_cast<int>(clips.size())))];
 }
 
 }  // namespace
 
-KnifeThrowPlayer* KnifeThrowManager::redThrower() const { return player1 ? player1->get<KnifeThrowPlayer>() : nullptr; }
-KnifeThrowPlayer* KnifeThrowManager::blueHuman() const { return player2 ? player2->get<KnifeThrowPlayer>() : nullptr; }
-KnifeThrowBot* KnifeThrowManager::botThrower() const { return bot ? bot->get<KnifeThrowBot>() : nullptr; }
+KnifeThrowPlayer *KnifeThrowManager::redThrower() const { return player1 ? player1->get<KnifeThrowPlayer>() : nullptr; }
+KnifeThrowPlayer *KnifeThrowManager::blueHuman() const { return player2 ? player2->get<KnifeThrowPlayer>() : nullptr; }
+KnifeThrowBot *KnifeThrowManager::botThrower() const { return bot ? bot->get<KnifeThrowBot>() : nullptr; }
 
-KnifeThrower* KnifeThrowManager::blueThrower() const {
+KnifeThrower *KnifeThrowManager::blueThrower() const {
   if (mode == PlayMode::Bot) return botThrower();
   return blueHuman();
 }
@@ -35,7 +35,7 @@ void KnifeThrowManager::onFirstFrame() {
 }
 
 void KnifeThrowManager::SetBotDifficulty(int difficulty) {
-  if (KnifeThrowBot* b = botThrower()) b->difficulty = static_cast<Difficulty>(difficulty);
+  if (KnifeThrowBot *b = botThrower()) b->difficulty = static_cast<Difficulty>(difficulty);
 }
 
 void KnifeThrowManager::HideBlueInput() {
@@ -43,7 +43,7 @@ void KnifeThrowManager::HideBlueInput() {
 }
 
 void KnifeThrowManager::ActivateBot() {
-  if (KnifeThrowBot* b = botThrower()) b->isActive = true;
+  if (KnifeThrowBot *b = botThrower()) b->isActive = true;
 }
 
 void KnifeThrowManager::StartPlay() {
@@ -64,34 +64,35 @@ void KnifeThrowManager::SetInputs(bool red, bool blue) {
   input->player2Input = blue;
 }
 
-// ---- results ------------------------------------------------------------------
+// ---- results
+// ------------------------------------------------------------------
 
 void KnifeThrowManager::Player1CountCheck(bool isTarget) { CountCheck(false, isTarget); }
 
 void KnifeThrowManager::Player2CountCheck(bool isTarget) { CountCheck(true, isTarget); }
 
 void KnifeThrowManager::CountCheck(bool blue, bool isTarget) {
-  std::vector<Ref<UiImage>>& icons = blue ? player2imgs : player1imgs;
+  std::vector<Ref<UiImage>> &icons = blue ? player2imgs : player1imgs;
   const int count = blue ? player2Count : player1Count;
   // The icon of the knife just thrown: the row counts down from its last icon.
   if (count < 0 || count >= static_cast<int>(icons.size())) {
-    DebugLog::write("KnifeThrow: no icon " + std::to_string(count) + " in " + (blue ? "blue" : "red") +
-                    "'s row of " + std::to_string(icons.size()) + "; this knife counts for nothing.");
+    DebugLog::write("KnifeThrow: no icon " + std::to_string(count) + " in " + (blue ? "blue" : "red") + "'s row of " +
+                    std::to_string(icons.size()) + "; this knife counts for nothing.");
     return;
   }
-  if (UiImage* icon = icons[static_cast<std::size_t>(count)].get()) icon->sprite = isTarget ? targetSprite : missSprite;
+  if (UiImage *icon = icons[static_cast<std::size_t>(count)].get()) icon->sprite = isTarget ? targetSprite : missSprite;
   if (isTarget) {
     (blue ? player2Score : player1Score) += 1;
     UpdateScoreTexts();
   }
   if (count > 0)
-    if (KnifeThrower* t = blue ? blueThrower() : redThrower()) t->SetKnife();
+    if (KnifeThrower *t = blue ? blueThrower() : redThrower()) t->SetKnife();
   CheckScore();
 }
 
 bool KnifeThrowManager::KnifeInFlight() const {
-  KnifeThrower* red = redThrower();
-  KnifeThrower* blue = blueThrower();
+  KnifeThrower *red = redThrower();
+  KnifeThrower *blue = blueThrower();
   return (red && red->flying) || (blue && blue->flying);
 }
 
@@ -106,7 +107,8 @@ void KnifeThrowManager::CheckScore() {
   }
 }
 
-// ---- changing the target ---------------------------------------------------------
+// ---- changing the target
+// ---------------------------------------------------------
 
 void KnifeThrowManager::ChangeTarget() { runSequence(ChangeTargetSteps()); }
 
@@ -136,11 +138,11 @@ Sequence KnifeThrowManager::ChangeTargetSteps() {
   changing_ = false;
 }
 
-KnifeTarget* KnifeThrowManager::NewTarget() {
+KnifeTarget *KnifeThrowManager::NewTarget() {
   if (targets.empty()) return nullptr;
-  const Recipe& recipe = targets[static_cast<std::size_t>(Rand::range(0, static_cast<int>(targets.size())))];
-  Entity* e = scene().spawn(recipe, newTargetPosition, nullptr, "Target");
-  auto* target = e->get<KnifeTarget>();
+  const Recipe &recipe = targets[static_cast<std::size_t>(Rand::range(0, static_cast<int>(targets.size())))];
+  Entity *e = scene().spawn(recipe, newTargetPosition, nullptr, "Target");
+  auto *target = e->get<KnifeTarget>();
   if (target) target->setEnabled(false);  // it spins once it has arrived
   return target;
 }
@@ -148,16 +150,16 @@ KnifeTarget* KnifeThrowManager::NewTarget() {
 void KnifeThrowManager::ResetGame() {
   player1Count = static_cast<int>(player1imgs.size());
   player2Count = static_cast<int>(player2imgs.size());
-  for (const Ref<UiImage>& icon : player1imgs)
+  for (const Ref<UiImage> &icon : player1imgs)
     if (icon) icon->sprite = redSprite;
-  for (const Ref<UiImage>& icon : player2imgs)
+  for (const Ref<UiImage> &icon : player2imgs)
     if (icon) icon->sprite = blueSprite;
-  if (KnifeThrowPlayer* red = redThrower()) red->ResetPlayer();
+  if (KnifeThrowPlayer *red = redThrower()) red->ResetPlayer();
   if (mode == PlayMode::Bot) {
     if (input) input->player1Input = true;
-    if (KnifeThrowBot* b = botThrower()) b->ResetBot();
+    if (KnifeThrowBot *b = botThrower()) b->ResetBot();
   } else {
-    if (KnifeThrowPlayer* blue = blueHuman()) blue->ResetPlayer();
+    if (KnifeThrowPlayer *blue = blueHuman()) blue->ResetPlayer();
     SetInputs(true, true);
   }
   PlayReset();
@@ -171,7 +173,8 @@ void KnifeThrowManager::PlayResetParticle() {
   resetParticle->play();
 }
 
-// ---- the end of the match ----------------------------------------------------------
+// ---- the end of the match
+// ----------------------------------------------------------
 
 void KnifeThrowManager::Player1Win() {
   StartPanelManager::Player1Win();
@@ -195,7 +198,8 @@ void KnifeThrowManager::BluePanel() {
   ReportComplete();
 }
 
-// ---- sounds ----------------------------------------------------------------------
+// ---- sounds
+// ----------------------------------------------------------------------
 
 void KnifeThrowManager::PlayHit() { PlayOneShotClip(anyOf(hit)); }
 void KnifeThrowManager::PlayMiss() { PlayOneShotClip(miss); }

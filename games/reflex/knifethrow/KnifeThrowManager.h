@@ -23,9 +23,10 @@ class KnifeTarget;
 class KnifeThrowManager : public StartPanelManager, public Unique<KnifeThrowManager> {
  public:
   Ref<MultiTouchRayInput> input;
-  Recipe knife1, knife2;  // the red knife, the blue knife (the bot's too)
+  Recipe knife1, knife2;                   // the red knife, the blue knife (the bot's too)
   int player1Count = 0, player2Count = 0;  // knives left for this target
-  std::vector<Ref<UiImage>> player1imgs, player2imgs;  // one icon per knife, thrown from the last
+  std::vector<Ref<UiImage>> player1imgs,
+      player2imgs;  // one icon per knife, thrown from the last
   Sprite targetSprite, missSprite, redSprite, blueSprite;
   std::vector<Recipe> targets;
   Ref<KnifeTarget> currentTarget;
@@ -35,7 +36,8 @@ class KnifeThrowManager : public StartPanelManager, public Unique<KnifeThrowMana
   // Where a new target appears before it slides to the middle.
   Vec3 newTargetPosition{kNewTargetX, 0.9f, 0.f};
 
-  // Play opens (the start panel's close): the bot, the target's spin and the touches.
+  // Play opens (the start panel's close): the bot, the target's spin and the
+  // touches.
   void StartPlay();
   void Player1CountCheck(bool isTarget);
   void Player2CountCheck(bool isTarget);
@@ -43,7 +45,7 @@ class KnifeThrowManager : public StartPanelManager, public Unique<KnifeThrowMana
   // thrown everything and no knife is still on its way.
   void CheckScore();
   void ChangeTarget();
-  KnifeTarget* NewTarget();
+  KnifeTarget *NewTarget();
   void ResetGame();
   void PlayResetParticle();
   void Player1Win() override;
@@ -58,11 +60,11 @@ class KnifeThrowManager : public StartPanelManager, public Unique<KnifeThrowMana
   void PlayReset();
 
   // The throwers in play, found on the shared player1, player2 and bot objects.
-  KnifeThrowPlayer* redThrower() const;
-  KnifeThrowPlayer* blueHuman() const;
-  KnifeThrowBot* botThrower() const;
+  KnifeThrowPlayer *redThrower() const;
+  KnifeThrowPlayer *blueHuman() const;
+  KnifeThrowBot *botThrower() const;
   // Blue's thrower in this mode.
-  KnifeThrower* blueThrower() const;
+  KnifeThrower *blueThrower() const;
   // Whether the change of target is under way.
   bool changingTarget() const { return changing_; }
 
@@ -70,7 +72,7 @@ class KnifeThrowManager : public StartPanelManager, public Unique<KnifeThrowMana
   void onFirstFrame() override;
 
   static constexpr float kNewTargetX = 30.f;
-  static constexpr float kStopPause = 1.f;   // the emptied target stands still
+  static constexpr float kStopPause = 1.f;  // the emptied target stands still
   static constexpr float kSlideSeconds = 2.f;
   static constexpr float kOldTargetX = -30.f;
 

@@ -9,10 +9,10 @@ void KnifeThrowPlayer::onEnabled() {
   // The scene wires the manager after adding the thrower; the first frame
   // (or a later enable) finds it.
   if (bound_ || !manager || !manager->input) return;
-  Event<>& down = IsBlue() ? manager->input->OnPlayer2Down : manager->input->OnPlayer1Down;
+  Event<> &down = IsBlue() ? manager->input->OnPlayer2Down : manager->input->OnPlayer1Down;
   Ref<KnifeThrowPlayer> self(this);
   down.add([self] {
-    if (KnifeThrowPlayer* p = self.get()) p->LaunchKnife();
+    if (KnifeThrowPlayer *p = self.get()) p->LaunchKnife();
   });
   bound_ = true;
 }
@@ -22,6 +22,6 @@ void KnifeThrowPlayer::onFirstFrame() {
   SetKnife();
 }
 
-void KnifeThrowPlayer::Throw(KnifeObject& k) { k.Launch(this); }
+void KnifeThrowPlayer::Throw(KnifeObject &k) { k.Launch(this); }
 
 }  // namespace duel

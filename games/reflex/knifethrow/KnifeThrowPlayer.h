@@ -21,7 +21,7 @@ class KnifeThrowPlayer : public KnifeThrower {
 
  protected:
   float RelaunchDelay() const override { return kRelaunchSeconds; }
-  void Throw(KnifeObject& k) override;
+  void Throw(KnifeObject &k) override;
 
  private:
   bool bound_ = false;  // its LaunchKnife is on the input's event

@@ -63,7 +63,7 @@ constexpr float kTargetRadius = 1.15f;
 // Three targets, each a little livelier: a slow start, a brisk one, and a
 // fast one where a gap on the rim comes round only now and then.
 struct TargetLook {
-  const char* key;
+  const char *key;
   float spin;  // degrees a second
   Color wood, rings;
 };
@@ -84,7 +84,8 @@ constexpr float kPhysicsStep = 0.02f;
 static_assert(kKnifeSpeed * kPhysicsStep < 0.5f * kKnifeSize.y, "a knife would skip past a thin stuck handle");
 // A stuck knife's blade sinks this far into the wood.
 constexpr float kBladeInWood = 0.3f;
-// Red's knife flies along +y and its pivot sits outside the rim: r = R - offset.
+// Red's knife flies along +y and its pivot sits outside the rim: r = R -
+// offset.
 constexpr float kRedRadiusOffset = -(0.5f * kKnifeSize.y - kBladeInWood);
 // Heavy enough that the bounce's impulse throws it back about 9 units a
 // second, spinning a couple of turns as it falls away.
@@ -129,11 +130,11 @@ constexpr float kPx = 120.f;  // texture pixels per world unit
 
 // A knife pointing up (or down) in a box of `size` pixels: steel blade at
 // the point's end, a handle in the side's colour at the other.
-void paintKnife(art::Painter& p, Vec2 centre, Vec2 size, Color handle, bool down = false) {
+void paintKnife(art::Painter &p, Vec2 centre, Vec2 size, Color handle, bool down = false) {
   const float w = size.x * 0.5f, h = size.y * 0.5f;
   auto at = [&](float x, float y) { return centre + Vec2(x, down ? -y : y); };
-  Shape blade = shapes::polygon({at(-w * 0.8f, 0.f), at(w * 0.8f, 0.f), at(w * 0.55f, h * 0.75f), at(0.f, h),
-                                 at(-w * 0.45f, h * 0.6f)});
+  Shape blade = shapes::polygon(
+      {at(-w * 0.8f, 0.f), at(w * 0.8f, 0.f), at(w * 0.55f, h * 0.75f), at(0.f, h), at(-w * 0.45f, h * 0.6f)});
   p.fill(blade.offset(size.x * 0.06f), kSteelEdge);
   p.fill(blade, kSteel);
   p.fill(shapes::roundedBox(at(0.f, -h * 0.05f), {w, h * 0.06f}, w * 0.2f), kInk);
@@ -145,15 +146,16 @@ void paintKnife(art::Painter& p, Vec2 centre, Vec2 size, Color handle, bool down
 Sprite knifeSprite(Color handle, bool pointsDown) {
   const int w = static_cast<int>(kKnifeSize.x * kPx), h = static_cast<int>(kKnifeSize.y * kPx);
   return art::paintSprite(art::SpriteKey(pointsDown ? "knifethrow:knife-down" : "knifethrow:knife-up", handle), w, h,
-                          [w, h, handle, pointsDown](art::Painter& p) {
+                          [w, h, handle, pointsDown](art::Painter &p) {
                             paintKnife(p, p.centre(), Vec2(w, h) - Vec2(2.f), handle, pointsDown);
                           });
 }
 
-void paintTarget(art::Painter& p, Vec2 centre, float radius, const TargetLook& look) {
+void paintTarget(art::Painter &p, Vec2 centre, float radius, const TargetLook &look) {
   p.fill(shapes::circle(centre, radius), art::shade(look.rings, -0.25f));
   p.fill(shapes::circle(centre, radius * 0.93f), look.wood);
-  for (float share : {0.72f, 0.5f, 0.28f}) p.fill(shapes::ring(centre, radius * share, radius * share - radius * 0.035f), look.rings);
+  for (float share : {0.72f, 0.5f, 0.28f})
+    p.fill(shapes::ring(centre, radius * share, radius * share - radius * 0.035f), look.rings);
   p.fill(shapes::circle(centre, radius * 0.1f), look.rings);
   // A few grain lines, so the spin shows.
   for (int i = 0; i < 3; ++i) {
@@ -164,10 +166,10 @@ void paintTarget(art::Painter& p, Vec2 centre, float radius, const TargetLook& l
   }
 }
 
-Sprite targetSprite(const TargetLook& look) {
+Sprite targetSprite(const TargetLook &look) {
   const int px = static_cast<int>(2.f * kTargetRadius * kPx);
   return art::paintSprite(std::string("knifethrow:target-") + look.key, px, px,
-                          [px, &look](art::Painter& p) { paintTarget(p, p.centre(), px * 0.5f - 1.f, look); });
+                          [px, &look](art::Painter &p) { paintTarget(p, p.centre(), px * 0.5f - 1.f, look); });
 }
 
 // The icons of the row: a ready knife in the side's colour, a stuck one
@@ -175,9 +177,10 @@ Sprite targetSprite(const TargetLook& look) {
 enum class IconKind { Ready, Stuck, Missed };
 Sprite iconSprite(IconKind kind, Color side) {
   const int w = static_cast<int>(kIconSize.x * 2.f), h = static_cast<int>(kIconSize.y * 2.f);
-  const char* name = kind == IconKind::Ready ? "knifethrow:icon-ready" : kind == IconKind::Stuck ? "knifethrow:icon-hit"
-                                                                                                : "knifethrow:icon-miss";
-  return art::paintSprite(art::SpriteKey(name, side), w, h, [w, h, kind, side](art::Painter& p) {
+  const char *name = kind == IconKind::Ready   ? "knifethrow:icon-ready"
+                     : kind == IconKind::Stuck ? "knifethrow:icon-hit"
+                                               : "knifethrow:icon-miss";
+  return art::paintSprite(art::SpriteKey(name, side), w, h, [w, h, kind, side](art::Painter &p) {
     const Vec2 size(w * 0.55f, h * 0.92f);
     if (kind == IconKind::Ready) {
       paintKnife(p, p.centre(), size, side);
@@ -185,7 +188,9 @@ Sprite iconSprite(IconKind kind, Color side) {
       paintKnife(p, p.centre(), size, kGold);
       p.fill(shapes::circle(p.centre() + Vec2(w * 0.18f, -h * 0.2f), w * 0.28f), colors::white);
       p.fill(shapes::polyline({p.centre() + Vec2(w * 0.05f, -h * 0.2f), p.centre() + Vec2(w * 0.15f, -h * 0.28f),
-                               p.centre() + Vec2(w * 0.33f, -h * 0.08f)}, w * 0.08f), Color::hex(0x2E7D32));
+                               p.centre() + Vec2(w * 0.33f, -h * 0.08f)},
+                              w * 0.08f),
+             Color::hex(0x2E7D32));
     } else {
       paintKnife(p, p.centre(), size, kMissGrey);
       const float d = w * 0.38f;
@@ -195,32 +200,39 @@ Sprite iconSprite(IconKind kind, Color side) {
   });
 }
 
-// ---- sounds ---------------------------------------------------------------------
-
-Tone layer(Wave wave, float hz, float endHz, float length, float gain, Envelope envelope) {
-  Tone t;
-  t.wave = wave;
-  t.hz = hz;
-  t.endHz = endHz;
-  t.length = length;
-  t.gain = gain;
-  t.envelope = envelope;
-  return t;
-}
+// ---- sounds
+// ---------------------------------------------------------------------
 
 // A throw: a short rush of air, two pitches so throws do not all sound alike.
-ClipPtr throwClip(const std::string& key, float hz) {
+ClipPtr throwClip(const std::string &key, float hz) {
   return SoundBank::get().make(key, [key, hz] {
-    return Synth::render(key, {layer(Wave::Noise, hz, hz * 3.f, 0.12f, 0.7f, {0.02f, 0.06f, 0.3f, 0.06f})}, 0.5f);
+    return Synth::render(key,
+                         {Tone{.wave = Wave::Noise,
+                               .hz = hz,
+                               .endHz = hz * 3.f,
+                               .length = 0.12f,
+                               .gain = 0.7f,
+                               .envelope = {0.02f, 0.06f, 0.3f, 0.06f}}},
+                         0.5f);
   });
 }
 
 // A knife into wood: a dull thock.
-ClipPtr hitClip(const std::string& key, float hz) {
+ClipPtr hitClip(const std::string &key, float hz) {
   return SoundBank::get().make(key, [key, hz] {
     return Synth::render(key,
-                         {layer(Wave::Triangle, hz, hz * 0.5f, 0.04f, 0.9f, {0.001f, 0.06f, 0.f, 0.05f}),
-                          layer(Wave::Noise, 2500.f, 900.f, 0.02f, 0.5f, {0.001f, 0.03f, 0.f, 0.03f})},
+                         {Tone{.wave = Wave::Triangle,
+                               .hz = hz,
+                               .endHz = hz * 0.5f,
+                               .length = 0.04f,
+                               .gain = 0.9f,
+                               .envelope = {0.001f, 0.06f, 0.f, 0.05f}},
+                          Tone{.wave = Wave::Noise,
+                               .hz = 2500.f,
+                               .endHz = 900.f,
+                               .length = 0.02f,
+                               .gain = 0.5f,
+                               .envelope = {0.001f, 0.03f, 0.f, 0.03f}}},
                          0.8f);
   });
 }
@@ -229,8 +241,18 @@ ClipPtr hitClip(const std::string& key, float hz) {
 ClipPtr missClip() {
   return SoundBank::get().make("knifethrow-miss", [] {
     return Synth::render("knifethrow-miss",
-                         {layer(Wave::Square, 1760.f, 1650.f, 0.05f, 0.35f, {0.001f, 0.2f, 0.f, 0.15f}),
-                          layer(Wave::Sine, 2640.f, 2600.f, 0.05f, 0.35f, {0.001f, 0.25f, 0.f, 0.2f})},
+                         {Tone{.wave = Wave::Square,
+                               .hz = 1760.f,
+                               .endHz = 1650.f,
+                               .length = 0.05f,
+                               .gain = 0.35f,
+                               .envelope = {0.001f, 0.2f, 0.f, 0.15f}},
+                          Tone{.wave = Wave::Sine,
+                               .hz = 2640.f,
+                               .endHz = 2600.f,
+                               .length = 0.05f,
+                               .gain = 0.35f,
+                               .envelope = {0.001f, 0.25f, 0.f, 0.2f}}},
                          0.6f);
   });
 }
@@ -239,33 +261,40 @@ ClipPtr missClip() {
 ClipPtr resetClip() {
   return SoundBank::get().make("knifethrow-reset", [] {
     return Synth::render("knifethrow-reset",
-                         {layer(Wave::Sine, 660.f, 990.f, 0.18f, 0.6f, {0.01f, 0.1f, 0.4f, 0.1f})}, 0.6f);
+                         {Tone{.wave = Wave::Sine,
+                               .hz = 660.f,
+                               .endHz = 990.f,
+                               .length = 0.18f,
+                               .gain = 0.6f,
+                               .envelope = {0.01f, 0.1f, 0.4f, 0.1f}}},
+                         0.6f);
   });
 }
 
 // ---- building ---------------------------------------------------------------
 
 Recipe knifeRecipe(Color handle, float direction) {
-  return [handle, direction](Entity& e) {
-    auto* sprite = e.add<SpriteRenderer>(knifeSprite(handle, direction < 0.f));
+  return [handle, direction](Entity &e) {
+    auto *sprite = e.add<SpriteRenderer>(knifeSprite(handle, direction < 0.f));
     sprite->drawSize = kKnifeSize;
     sprite->orderInLayer = kKnifeOrder;
-    auto* rb = e.add<Rigidbody>(BodyType::Kinematic);
+    auto *rb = e.add<Rigidbody>(BodyType::Kinematic);
     rb->setMass(kKnifeMass);
-    auto* box = e.add<BoxCollider>(kKnifeSize);
+    auto *box = e.add<BoxCollider>(kKnifeSize);
     box->setSensor(true);
-    auto* k = e.add<KnifeObject>();
+    auto *k = e.add<KnifeObject>();
     k->speed = kKnifeSpeed;
     k->direction = direction;
-    // The offset counts against the flight's sign, so blue's is the mirror of red's.
+    // The offset counts against the flight's sign, so blue's is the mirror of
+    // red's.
     k->radiusOffset = direction >= 0.f ? kRedRadiusOffset : -kRedRadiusOffset;
     k->rigidBody = Ref<Rigidbody>(rb);
   };
 }
 
-Recipe targetRecipe(const TargetLook& look) {
-  return [&look](Entity& e) {
-    auto* sprite = e.add<SpriteRenderer>(targetSprite(look));
+Recipe targetRecipe(const TargetLook &look) {
+  return [&look](Entity &e) {
+    auto *sprite = e.add<SpriteRenderer>(targetSprite(look));
     sprite->drawSize = Vec2(2.f * kTargetRadius);
     sprite->orderInLayer = kTargetOrder;
     e.add<Rigidbody>(BodyType::Kinematic);
@@ -274,10 +303,10 @@ Recipe targetRecipe(const TargetLook& look) {
   };
 }
 
-ParticleSystem* burst(Scene& s, const std::string& name, Vec3 at, int count, Color a, Color b, const Sprite& look) {
-  Entity* e = s.create(name);
+ParticleSystem *burst(Scene &s, const std::string &name, Vec3 at, int count, Color a, Color b, const Sprite &look) {
+  Entity *e = s.create(name);
   e->transform().setPosition(at);
-  auto* p = e->add<ParticleSystem>();
+  auto *p = e->add<ParticleSystem>();
   p->playOnStart = false;
   p->looping = false;
   p->rate = 0.f;
@@ -299,29 +328,31 @@ ParticleSystem* burst(Scene& s, const std::string& name, Vec3 at, int count, Col
 // One side's thrower: where its knife waits, its chips of wood on a stick
 // and its sparks on a bounce.
 template <class Thrower>
-Thrower* buildThrower(Scene& s, const std::string& name, bool blue, float knifeY, KnifeThrowManager* manager) {
-  Entity* e = s.create(name);
+Thrower *buildThrower(Scene &s, const std::string &name, bool blue, float knifeY, KnifeThrowManager *manager) {
+  Entity *e = s.create(name);
   e->transform().setPosition({0.f, blue ? knifeY : -knifeY, 0.f});
-  Entity* point = s.create(name + "KnifePoint", e);
-  auto* t = e->add<Thrower>();
+  Entity *point = s.create(name + "KnifePoint", e);
+  auto *t = e->add<Thrower>();
   t->manager = manager;
   t->knifePoint = point;
   const float rim = blue ? kTargetRadius : -kTargetRadius;
   const Sprite chip = art::roundedBox(24, 12, 4.f, colors::white);
-  t->hitpart = {burst(s, name + "Chips", {0.f, rim, 0.f}, 14, Color::hex(0xC8904F), blue ? colors::blue : colors::red,
-                      chip)};
-  t->missPart = burst(s, name + "Sparks", {0.f, rim * 1.6f, 0.f}, 18, kGold, colors::white, art::star(48, colors::white));
+  t->hitpart = {
+      burst(s, name + "Chips", {0.f, rim, 0.f}, 14, Color::hex(0xC8904F), blue ? colors::blue : colors::red, chip)};
+  t->missPart =
+      burst(s, name + "Sparks", {0.f, rim * 1.6f, 0.f}, 18, kGold, colors::white, art::star(48, colors::white));
   if (blue) e->setActive(false);  // the manager switches on the one that plays
   return t;
 }
 
 // A row of icons up one side's left-hand edge; blue's is turned to face blue.
-std::vector<Ref<UiImage>> iconRow(Scene& s, Entity* canvas, const std::string& name, bool blue, const Sprite& ready) {
+std::vector<Ref<UiImage>> iconRow(Scene &s, Entity *canvas, const std::string &name, bool blue, const Sprite &ready) {
   std::vector<Ref<UiImage>> row;
-  // The first icon is the last knife: a side throws from the top of its row down.
+  // The first icon is the last knife: a side throws from the top of its row
+  // down.
   for (int i = 0; i < kKnivesPerTarget; ++i) {
-    Entity* e = s.create(name + std::to_string(i), canvas);
-    auto* layout = e->add<RectLayout>();
+    Entity *e = s.create(name + std::to_string(i), canvas);
+    auto *layout = e->add<RectLayout>();
     const float y = kIconStart.y + static_cast<float>(i) * (kIconSize.y + kIconGap);
     if (blue) {
       layout->anchorAt({1.f, 1.f}, kIconSize, {-kIconStart.x, -y});
@@ -329,7 +360,7 @@ std::vector<Ref<UiImage>> iconRow(Scene& s, Entity* canvas, const std::string& n
     } else {
       layout->anchorAt({0.f, 0.f}, kIconSize, {kIconStart.x, y});
     }
-    auto* img = e->add<UiImage>();
+    auto *img = e->add<UiImage>();
     img->sprite = ready;
     img->preserveAspect = true;
     img->raycastTarget = false;
@@ -340,8 +371,8 @@ std::vector<Ref<UiImage>> iconRow(Scene& s, Entity* canvas, const std::string& n
 
 }  // namespace
 
-void buildKnifeThrowScene(Scene& s) {
-  Camera* cam = Camera::addMain(s, kBlueTable, kCameraSize);
+void buildKnifeThrowScene(Scene &s) {
+  Camera *cam = Camera::addMain(s, kBlueTable, kCameraSize);
   cam->size = std::max(kCameraSize, kMinHalfWidth / cam->aspect());
   const float halfWidth = cam->halfWidth();
   const float halfHeight = cam->size;
@@ -349,41 +380,46 @@ void buildKnifeThrowScene(Scene& s) {
   // The touch areas sit on a layer of their own that meets nothing, so the
   // knives crossing them hear of the target and the knives only.
   constexpr int kTouchLayer = 8;
-  PhysicsWorld& world = s.system<PhysicsWorld>();
+  PhysicsWorld &world = s.system<PhysicsWorld>();
   for (int layer = 0; layer < kLayerCount; ++layer) {
     world.setLayersCollide(kTouchLayer, layer, false);
-    world.setLayersCollide(KnifeObject::kOutOfPlayLayer, layer, false);  // bounced knives
+    world.setLayersCollide(KnifeObject::kOutOfPlayLayer, layer,
+                           false);  // bounced knives
   }
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::StartPanel);
 
-  const SideHalves halves{.redEdge = kRedTableEdge, .redMiddle = kRedTable, .blueEdge = kBlueTableEdge,
-                          .blueMiddle = kBlueTable, .lineWidth = 0.06f, .order = -10};
+  const SideHalves halves{.redEdge = kRedTableEdge,
+                          .redMiddle = kRedTable,
+                          .blueEdge = kBlueTableEdge,
+                          .blueMiddle = kBlueTable,
+                          .lineWidth = 0.06f,
+                          .order = -10};
   const float tableWidth = 2.f * halfWidth + 2.f;
-  Entity* table = halves.build(s, "Table", tableWidth, halfHeight);
+  Entity *table = halves.build(s, "Table", tableWidth, halfHeight);
 
-  auto* manager = s.create("KnifeThrowManager")->add<KnifeThrowManager>();
+  auto *manager = s.create("KnifeThrowManager")->add<KnifeThrowManager>();
   manager->maxScore = kMaxScore;
   manager->gamePanel = table;
   manager->knife1 = knifeRecipe(colors::red, 1.f);
   manager->knife2 = knifeRecipe(colors::blue, -1.f);
-  for (const TargetLook& look : kTargetLooks) manager->targets.push_back(targetRecipe(look));
+  for (const TargetLook &look : kTargetLooks) manager->targets.push_back(targetRecipe(look));
   manager->newTargetPosition = kNewTargetPosition;
 
   // The first target: the slow one, so the first knives of a match are easy.
-  Entity* first = s.spawn(manager->targets.front(), kTargetCentre, nullptr, "Target");
+  Entity *first = s.spawn(manager->targets.front(), kTargetCentre, nullptr, "Target");
   manager->currentTarget = first->get<KnifeTarget>();
 
   const float knifeY = kKnifeHeightShare * halfHeight;
-  auto* red = buildThrower<KnifeThrowPlayer>(s, "RedThrower", false, knifeY, manager);
+  auto *red = buildThrower<KnifeThrowPlayer>(s, "RedThrower", false, knifeY, manager);
   red->player = Player::Player1;
-  auto* blue = buildThrower<KnifeThrowPlayer>(s, "BlueThrower", true, knifeY, manager);
+  auto *blue = buildThrower<KnifeThrowPlayer>(s, "BlueThrower", true, knifeY, manager);
   blue->player = Player::Player2;
-  auto* bot = buildThrower<KnifeThrowBot>(s, "BotThrower", true, knifeY, manager);
+  auto *bot = buildThrower<KnifeThrowBot>(s, "BotThrower", true, knifeY, manager);
   const float aimTop = std::min(kTargetRadius + kAimTopAboveRim, knifeY - 0.5f * kKnifeSize.y - 0.05f);
-  Entity* aim1 = s.create("BotAimLow", &bot->entity());
+  Entity *aim1 = s.create("BotAimLow", &bot->entity());
   aim1->transform().setPosition({-kAimHalfWidth, kTargetRadius - 0.1f, 0.f});
-  Entity* aim2 = s.create("BotAimHigh", &bot->entity());
+  Entity *aim2 = s.create("BotAimHigh", &bot->entity());
   aim2->transform().setPosition({kAimHalfWidth, aimTop, 0.f});
   bot->targetPoint1 = aim1;
   bot->targetPoint2 = aim2;
@@ -391,7 +427,7 @@ void buildKnifeThrowScene(Scene& s) {
   manager->player2 = &blue->entity();
   manager->bot = &bot->entity();
 
-  auto* input = s.create("TouchInput")->add<MultiTouchRayInput>();
+  auto *input = s.create("TouchInput")->add<MultiTouchRayInput>();
   input->addHalfAreas(tableWidth, halfHeight, kTouchLayer);
   // Touches count from the start panel's close (StartPlay).
   input->player1Input = false;
@@ -403,7 +439,7 @@ void buildKnifeThrowScene(Scene& s) {
   manager->blueSprite = iconSprite(IconKind::Ready, colors::blue);
   manager->targetSprite = iconSprite(IconKind::Stuck, kGold);
   manager->missSprite = iconSprite(IconKind::Missed, kMissGrey);
-  Entity* canvas = hud.canvas ? &hud.canvas->entity() : nullptr;
+  Entity *canvas = hud.canvas ? &hud.canvas->entity() : nullptr;
   if (canvas) {
     manager->player1imgs = iconRow(s, canvas, "RedKnifeIcon", false, manager->redSprite);
     manager->player2imgs = iconRow(s, canvas, "BlueKnifeIcon", true, manager->blueSprite);
@@ -411,8 +447,8 @@ void buildKnifeThrowScene(Scene& s) {
   manager->player1Count = static_cast<int>(manager->player1imgs.size());
   manager->player2Count = static_cast<int>(manager->player2imgs.size());
 
-  manager->resetParticle = burst(s, "ResetConfetti", kTargetCentre, 30, kGold, colors::white,
-                                 art::star(48, colors::white));
+  manager->resetParticle =
+      burst(s, "ResetConfetti", kTargetCentre, 30, kGold, colors::white, art::star(48, colors::white));
   manager->knifeThrow = {throwClip("knifethrow-throw1", 700.f), throwClip("knifethrow-throw2", 900.f)};
   manager->hit = {hitClip("knifethrow-hit1", 320.f), hitClip("knifethrow-hit2", 260.f)};
   manager->miss = missClip();
@@ -420,12 +456,14 @@ void buildKnifeThrowScene(Scene& s) {
 
   hud.wire(*manager);
   Ref<KnifeThrowManager> ref(manager);
-  if (hud.startPanel) hud.startPanel->startEvent.add([ref] {
+  if (hud.startPanel)
+    hud.startPanel->startEvent.add([ref] {
       if (ref) ref->StartPlay();
     });
 }
 
-// ---- catalogue pictures --------------------------------------------------------
+// ---- catalogue pictures
+// --------------------------------------------------------
 
 namespace {
 
@@ -433,15 +471,18 @@ namespace {
 // angles (degrees, 0 at the bottom), red's knife on its way or bouncing.
 struct BoardPicture {
   std::vector<float> redKnives, blueKnives;
-  float flyingRed = -1.f;  // height of red's flying knife under the target's centre, in radii; < 0 none
+  float flyingRed = -1.f;  // height of red's flying knife under the target's
+                           // centre, in radii; < 0 none
   bool bounce = false;
   std::string caption;
 };
 
-void paintBoard(art::Painter& p, Vec2 centre, Vec2 half, const BoardPicture& b) {
+void paintBoard(art::Painter &p, Vec2 centre, Vec2 half, const BoardPicture &b) {
   const Shape box = shapes::roundedBox(centre, half, 0.06f * half.x);
-  p.fill(art::intersect(box, shapes::roundedBox(centre + Vec2(0.f, half.y * 0.5f), {half.x, half.y * 0.5f})), kBlueTable);
-  p.fill(art::intersect(box, shapes::roundedBox(centre - Vec2(0.f, half.y * 0.5f), {half.x, half.y * 0.5f})), kRedTable);
+  p.fill(art::intersect(box, shapes::roundedBox(centre + Vec2(0.f, half.y * 0.5f), {half.x, half.y * 0.5f})),
+         kBlueTable);
+  p.fill(art::intersect(box, shapes::roundedBox(centre - Vec2(0.f, half.y * 0.5f), {half.x, half.y * 0.5f})),
+         kRedTable);
   const float radius = half.x * 0.42f;
   const Vec2 c = centre + Vec2(0.f, half.y * 0.08f);
   const float unit = radius / kTargetRadius;
@@ -454,8 +495,9 @@ void paintBoard(art::Painter& p, Vec2 centre, Vec2 half, const BoardPicture& b) 
     std::vector<Vec2> pts;
     const Vec2 side(-d.y, d.x);
     p.fill(shapes::capsule(pivot - d * knife.y * 0.05f, pivot + d * knife.y * 0.45f, knife.x * 0.32f), handle);
-    p.fill(shapes::polygon({pivot - d * knife.y * 0.05f + side * knife.x * 0.4f, pivot - d * knife.y * 0.05f - side * knife.x * 0.4f,
-                            pivot - d * knife.y * 0.5f}), kSteel);
+    p.fill(shapes::polygon({pivot - d * knife.y * 0.05f + side * knife.x * 0.4f,
+                            pivot - d * knife.y * 0.05f - side * knife.x * 0.4f, pivot - d * knife.y * 0.5f}),
+           kSteel);
   };
   for (float a : b.redKnives) stuck(a, colors::red);
   for (float a : b.blueKnives) stuck(a, colors::blue);
@@ -472,9 +514,9 @@ void paintBoard(art::Painter& p, Vec2 centre, Vec2 half, const BoardPicture& b) 
   }
 }
 
-Sprite boardPicture(const std::string& key, int px, const BoardPicture& b) {
+Sprite boardPicture(const std::string &key, int px, const BoardPicture &b) {
   return art::paintSprite("knifethrow:" + key, px, px,
-                          [px, &b](art::Painter& p) { paintBoard(p, p.centre(), p.centre() - Vec2(2.f), b); });
+                          [px, &b](art::Painter &p) { paintBoard(p, p.centre(), p.centre() - Vec2(2.f), b); });
 }
 
 }  // namespace
@@ -484,7 +526,7 @@ Sprite makeKnifeThrowButton() {
   b.redKnives = {0.f, 120.f};
   b.blueKnives = {180.f, 300.f};
   b.flyingRed = 0.6f;
-  return art::paintSprite("knifethrow:button", 400, 400, [&b](art::Painter& p) {
+  return art::paintSprite("knifethrow:button", 400, 400, [&b](art::Painter &p) {
     p.fill(shapes::roundedBox(p.centre(), Vec2(198.f), 56.f), kInk);
     paintBoard(p, p.centre(), Vec2(190.f), b);
   });
@@ -493,12 +535,12 @@ Sprite makeKnifeThrowButton() {
 CatalogueArt makeKnifeThrowArt() {
   CatalogueArt a;
   a.button = makeKnifeThrowButton();
-  a.title = MatchArt::titleCard("knifethrow", "KNIFE THROW", 100, [](art::Painter& p, const Shape&) {
+  a.title = MatchArt::titleCard("knifethrow", "KNIFE THROW", 100, [](art::Painter &p, const Shape &) {
     paintKnife(p, {110.f, 130.f}, {50.f, 200.f}, colors::red);
     paintKnife(p, {990.f, 130.f}, {50.f, 200.f}, colors::blue);
   });
-  a.info = art::paintSprite("knifethrow:info", 800, 1100, [](art::Painter& p) {
-    Image& img = p.image();
+  a.info = art::paintSprite("knifethrow:info", 800, 1100, [](art::Painter &p) {
+    Image &img = p.image();
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 48.f), art::palette::paper);
     BoardPicture b;
     b.redKnives = {40.f, 200.f};

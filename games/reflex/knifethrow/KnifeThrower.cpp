@@ -9,9 +9,9 @@ namespace duel {
 
 void KnifeThrower::SetKnife() {
   if (knife || !manager || !knifePoint) return;  // one ready knife at a time
-  const Recipe& recipe = IsBlue() ? manager->knife2 : manager->knife1;
-  Entity* e = scene().spawn(recipe, knifePoint->transform().position(), knifePoint.get(),
-                            IsBlue() ? "BlueKnife" : "RedKnife");
+  const Recipe &recipe = IsBlue() ? manager->knife2 : manager->knife1;
+  Entity *e =
+      scene().spawn(recipe, knifePoint->transform().position(), knifePoint.get(), IsBlue() ? "BlueKnife" : "RedKnife");
   knife = Ref<KnifeObject>(e->get<KnifeObject>());
 }
 
@@ -29,7 +29,7 @@ void KnifeThrower::LaunchKnife() {
 }
 
 void KnifeThrower::PlayHitParticle() {
-  for (const Ref<ParticleSystem>& p : hitpart) {
+  for (const Ref<ParticleSystem> &p : hitpart) {
     if (!p) continue;
     p->entity().setActive(true);
     p->play();

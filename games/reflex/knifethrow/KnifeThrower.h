@@ -16,12 +16,12 @@ class KnifeObject;
 class KnifeThrower : public Component {
  public:
   Ref<KnifeThrowManager> manager;
-  Ref<Entity> knifePoint;        // the ready knife is held here, as its child
-  Ref<KnifeObject> knife;        // the ready knife, or none
+  Ref<Entity> knifePoint;  // the ready knife is held here, as its child
+  Ref<KnifeObject> knife;  // the ready knife, or none
   bool waitingForLaunch = false;
   std::vector<Ref<ParticleSystem>> hitpart;  // played when a knife sticks
   Ref<ParticleSystem> missPart;              // played when a knife bounces off another
-  Ref<KnifeObject> flying;       // the thrown knife still waiting for its result
+  Ref<KnifeObject> flying;                   // the thrown knife still waiting for its result
 
   void SetKnife();
   void LaunchKnife();
@@ -38,7 +38,7 @@ class KnifeThrower : public Component {
   // Seconds after a throw before the next tap counts.
   virtual float RelaunchDelay() const = 0;
   // The throw itself, on the knife: it knows its thrower by class.
-  virtual void Throw(KnifeObject& k) = 0;
+  virtual void Throw(KnifeObject &k) = 0;
   virtual void OnThrown() {}
 };
 
