@@ -20,6 +20,9 @@ class TextureCache {
   // Forgets textures no sprite holds any more (after a scene change or a
   // low-memory notice); returns how many went.
   std::size_t releaseUnused();
+  // Forgets one texture, so the next request under `key` paints it afresh
+  // (the benchmark measures every picture's own cost this way).
+  void forget(const std::string& key) { textures_.erase(key); }
   void clear() { textures_.clear(); }
 
  private:
