@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/SoftwareRenderBackend.h"
+#include "engine/render/art/Sprites.h"
 #include "engine/render/art/TextureCache.h"
 #include "shell/GameManager.h"
 #include "shell/menu/MenuArt.h"
@@ -102,11 +103,12 @@ nlohmann::json cardCosts() {
   nlohmann::json rows = nlohmann::json::array();
   for (const GameEntry* g : GameRegistry::games()) {
     Sprite picture;
-    double pictureMs = g->makeButton ? timed([&] { picture = g->makeButton(); }) : 0.0;
-    if (!g->makeButton && g->makeArt) pictureMs = timed([&] { picture = g->makeArt().button; });
+    double pictureMs = timed([&] { picture = g->makeButton ? g->makeButton() : g->makeArt ? g->makeArt().button : Sprite(); });
     Color accent = MenuArt::groupColor(g->group);
-    art::TextureCache::shared().forget(MenuArt::catalogueCard(g->name, picture, g->title, accent).name);
-    double cardMs = timed([&] { MenuArt::catalogueCard(g->name, picture, g->title, accent); });
+    auto painted = [picture] { return picture; };
+    art::TextureCache::shared().forget(MenuArt::catalogueCard(g->name, painted, g->title, accent).name);
+    Sprite card = MenuArt::catalogueCard(g->name, painted, g->title, accent);
+    double cardMs = timed([&] { art::finishPainting(card); });
     std::printf("%-20s %12.2f %12.2f\n", g->name.c_str(), pictureMs, cardMs);
     rows.push_back({{"game", g->name}, {"picture_ms", pictureMs}, {"card_ms", cardMs}});
   }

@@ -17,6 +17,7 @@
 #include "shell/LoadingFiller.h"
 #include "shell/MatchArt.h"
 #include "shell/MultiRez.h"
+#include "shell/menu/CataloguePainter.h"
 #include "shell/menu/MenuArt.h"
 #include "shell/menu/MenuManager.h"
 
@@ -241,20 +242,21 @@ Entity* catalogue(Entity& root, MenuManager& menu, TutorialAnimator& tutorial) {
     info.buildIndex = game.buildIndex;
     AnimationGroup group{game.name, {}, {}};
     auto fullArt = [&game] { return completeArt(game); };
-    Sprite picture;
+    std::function<Sprite()> picture;
     if (game.makeButton) {
-      // Only the buttons are painted now; the rest when the game is picked.
-      picture = game.makeButton();
+      // Nothing is painted now: the button with its card, the rest when the game is picked.
+      picture = game.makeButton;
       info.makeArt = fullArt;
       group.makeFrames = [fullArt] { return fullArt().tutorial; };
     } else {
       CatalogueArt art = fullArt();
-      picture = art.button;
+      picture = [button = art.button] { return button; };
       info.titleSprite = art.title;
       info.infoSprite = art.info;
       info.bgSprite = art.background;
       group.frames = std::move(art.tutorial);
     }
+    // The card shows its placeholder until the catalogue painter's turn comes.
     info.buttonSprite = MenuArt::catalogueCard(game.name, picture, game.title, MenuArt::groupColor(game.group));
     menu.gameInfos.push_back(std::move(info));
     tutorial.animationGroups.push_back(std::move(group));
@@ -277,6 +279,9 @@ Entity* catalogue(Entity& root, MenuManager& menu, TutorialAnimator& tutorial) {
   }
   grid->apply();
   content.add<AnimationPlayer>()->addClip(std::move(entry));
+  auto* painter = content.add<CataloguePainter>();
+  painter->menu = &menu;
+  painter->viewport = view->viewport();
   return &content;
 }
 

@@ -35,7 +35,9 @@ struct Picture {
 Sprite card(const std::string& game) {
   const GameEntry* g = GameRegistry::find(game);
   if (!g) return {};
-  return MenuArt::catalogueCard(g->name, g->makeButton(), g->title, MenuArt::groupColor(g->group));
+  Sprite card = MenuArt::catalogueCard(g->name, g->makeButton, g->title, MenuArt::groupColor(g->group));
+  art::finishPainting(card);
+  return card;
 }
 
 const Picture kPictures[] = {

@@ -7,6 +7,7 @@ namespace duel::art {
 
 Color mix(Color a, Color b, float t) {
   t = std::isfinite(t) ? std::clamp(t, 0.f, 1.f) : 0.f;
+  if (a.a == b.a) return Color::lerp(a, b, t);  // the same weight on both sides: a plain blend
   float alpha = a.a + (b.a - a.a) * t;
   if (alpha <= 0.f) return Color::lerp(a, b, t).withAlpha(0.f);
   auto channel = [&](float x, float y) { return (x * a.a + (y * b.a - x * a.a) * t) / alpha; };

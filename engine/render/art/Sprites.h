@@ -20,6 +20,13 @@ inline constexpr int kMaxSpriteSize = 4096;
 // of w x h pixels. Sizes outside 1 … kMaxSpriteSize are logged and held to
 // that range, so `paint` always gets a usable image.
 Sprite paintSprite(const std::string& key, int w, int h, const std::function<void(Painter&)>& paint);
+// The same texture at once, showing `placeholder` (held to the same size)
+// until it is painted: by finishPainting, or by a paintSprite of its key.
+Sprite paintSpriteLater(const std::string& key, const Image& placeholder, std::function<void(Painter&)> paint);
+// Whether the sprite still shows its placeholder.
+bool isWaiting(const Sprite& sprite);
+// Paints a waiting sprite now; true when it did.
+bool finishPainting(const Sprite& sprite);
 
 Sprite circle(int diameterPx, Color fill);
 Sprite ring(int diameterPx, float thicknessPx, Color color);

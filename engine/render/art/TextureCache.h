@@ -9,24 +9,37 @@
 namespace duel::art {
 
 // Painted textures by key, so every sprite asked for with the same key and
-// parameters shares one texture. Painting happens only on the first request.
+// parameters shares one texture. Painting happens only on the first request,
+// or, for a texture asked for with getOrPaintLater, when its turn comes:
+// until then it shows a placeholder, and it stays the same texture
+// throughout, so whoever holds it sees the picture arrive.
 class TextureCache {
  public:
   static TextureCache& shared();
 
   TexturePtr find(const std::string& key) const;
+  // A texture that still waits is painted now.
   TexturePtr getOrPaint(const std::string& key, const std::function<Image()>& paint);
+  // The texture under `key`, made at once from `placeholder`; `paint` gives
+  // its own pixels, of the placeholder's size, when paintWaiting(key) runs.
+  TexturePtr getOrPaintLater(const std::string& key, Image placeholder, std::function<Image()> paint);
+  bool isWaiting(const std::string& key) const { return waiting_.contains(key); }
+  // Paints the texture under `key` if it still waits; true when it did.
+  bool paintWaiting(const std::string& key);
+  std::size_t waitingCount() const { return waiting_.size(); }
+
   std::size_t size() const { return textures_.size(); }
   // Forgets textures no sprite holds any more (after a scene change or a
   // low-memory notice); returns how many went.
   std::size_t releaseUnused();
   // Forgets one texture, so the next request under `key` paints it afresh
   // (the benchmark measures every picture's own cost this way).
-  void forget(const std::string& key) { textures_.erase(key); }
-  void clear() { textures_.clear(); }
+  void forget(const std::string& key);
+  void clear();
 
  private:
   std::unordered_map<std::string, TexturePtr> textures_;
+  std::unordered_map<std::string, std::function<Image()>> waiting_;
 };
 
 }  // namespace duel::art
