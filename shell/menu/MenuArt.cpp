@@ -103,20 +103,39 @@ void stampText(Image& dst, const Image& text, Box box, Color tint) {
       if (std::uint8_t a = text.at(x, y)[3]) Image::blendInto(dst.at(ox + x, oy + y), tint, a / 255.f);
 }
 
+// Renders at sizes from `largest` down to `smallest`, in steps of 2 px, and
+// gives the largest picture that fits, or the smallest when none does. A
+// text gets no larger as its size shrinks, so after the two ends the sizes
+// between are halved, which keeps a long title to a few renders.
+template <class Render, class Fits>
+TexturePtr largestFitting(int largest, int smallest, Render render, Fits fits) {
+  TexturePtr big = render(largest);
+  if (!big || fits(big)) return big;
+  TexturePtr small = render(smallest);
+  if (!small || !fits(small)) return small;
+  int tooBig = largest, fitting = smallest;
+  while (tooBig - fitting > 2) {
+    int mid = fitting + (tooBig - fitting) / 4 * 2;
+    if (TexturePtr t = render(mid); fits(t)) {
+      fitting = mid;
+      small = t;
+    } else {
+      tooBig = mid;
+    }
+  }
+  return small;
+}
+
 // The title as large as fits the box, from kTitlePx down: on one line while
 // it still reads well that way (so a long word is never broken), else wrapped.
 TexturePtr fittedTitle(const std::string& title, Box box) {
   constexpr int kTitlePx = 40, kSmallestPx = 22, kSmallestOneLinePx = 30;
   auto fits = [&](const TexturePtr& t) { return t && t->width() <= box.w && t->height() <= box.h; };
-  for (int px = kTitlePx; px >= kSmallestOneLinePx; px -= 2)
-    if (TexturePtr line = TextRenderer::render(title, px, TextRenderer::kBoldFont, 0, AlignX::Centre); fits(line))
-      return line;
-  TexturePtr fitted;
-  for (int px = kTitlePx; px >= kSmallestPx; px -= 2) {
-    fitted = TextRenderer::render(title, px, TextRenderer::kBoldFont, static_cast<int>(box.w), AlignX::Centre);
-    if (!fitted || fits(fitted)) break;
-  }
-  return fitted;
+  auto wrappedAt = [&](int wrap) {
+    return [&, wrap](int px) { return TextRenderer::render(title, px, TextRenderer::kBoldFont, wrap, AlignX::Centre); };
+  };
+  if (TexturePtr line = largestFitting(kTitlePx, kSmallestOneLinePx, wrappedAt(0), fits); fits(line)) return line;
+  return largestFitting(kTitlePx, kSmallestPx, wrappedAt(static_cast<int>(box.w)), fits);
 }
 
 // The card's layout, in image pixels from the top-left.
@@ -147,6 +166,18 @@ Sprite cardPlaceholder(Color accent) {
                           });
 }
 
+// The card under its picture and title, the plate shaded from light at the
+// top: the same for every card of an accent, so it is painted once for them.
+Sprite cardBackground(Color accent) {
+  return art::paintSprite(art::SpriteKey("menuCardBackground", accent), kCardWidth, kCardHeight,
+                          [accent](art::Painter& p) {
+                            paintCardFrame(p, accent,
+                                           art::linearGradient({0.f, kCardHeight - kPlate.y}, art::shade(accent, 0.82f),
+                                                               {0.f, kCardHeight - kPlate.y - kPlate.h},
+                                                               art::shade(accent, 0.6f)));
+                          });
+}
+
 }  // namespace
 
 Sprite backdrop() {
@@ -170,11 +201,8 @@ Sprite catalogueCard(const std::string& gameName, std::function<Sprite()> pictur
   const Sprite placeholder = cardPlaceholder(accent);
   return art::paintSpriteLater(art::SpriteKey("menuCard", gameName, title, accent), placeholder.texture->image(),
                                [picture = std::move(picture), title, accent](art::Painter& p) {
-                                 paintCardFrame(p, accent,
-                                                art::linearGradient({0.f, kCardHeight - kPlate.y}, art::shade(accent, 0.82f),
-                                                                    {0.f, kCardHeight - kPlate.y - kPlate.h},
-                                                                    art::shade(accent, 0.6f)));
                                  Image& img = p.image();
+                                 img = cardBackground(accent).texture->image();
                                  if (picture)
                                    drawFitted(img, picture(),
                                               {kPlate.x + 12.f, kPlate.y + 12.f, kPlate.w - 24.f, kPlate.h - 24.f});

@@ -460,7 +460,6 @@ void buildMenuScene(Scene& s) {
   music->setVolume(kMusicVolume);
   menu->music = music;
   menu->sound = audio->add<AudioSource>();
-  menu->musicClip = SoundBank::get().stock(StockSound::MenuMusic);
   menu->click = SoundBank::get().stock(StockSound::Click);
 
   background(*root);
@@ -474,6 +473,8 @@ void buildMenuScene(Scene& s) {
   // Opened from the game's panel, the tutorial shows over it.
   tutorial->TutorialObj->transform().setChildIndex(root->transform().childCount() - 1);
   menu->_tutorialAnimator = tutorial;
+  // Last, so the music the bank makes on its worker has the most time to be ready.
+  menu->musicClip = SoundBank::get().stock(StockSound::MenuMusic);
 }
 
 }  // namespace duel
