@@ -144,37 +144,36 @@ constexpr Box kPlate{26.f, 24.f, kCardWidth - 52.f, kCardWidth - 52.f};  // the 
 constexpr Box kCaption{22.f, kPlate.y + kPlate.h + 6.f, kCardWidth - 44.f,
                        kCardHeight - kCardMargin - kPlate.y - kPlate.h - 14.f};
 
-// The card without its picture and title: shadow, white face, accent rim and
-// the picture's plate.
-void paintCardFrame(art::Painter& p, Color accent, const art::Paint& plateFill) {
-  const float W = kCardWidth, H = kCardHeight;
-  art::Shape card = roundedBox({W / 2, H / 2 + 2.f}, {W / 2 - kCardMargin, H / 2 - kCardMargin}, 34.f);
-  p.shadow(card, {0.f, -5.f}, 6.f, Color(0.f, 0.f, 0.f, 0.28f));
-  p.fill(card, kPaper);
-  p.fill(card.outline(6.f, art::StrokeAlign::Inside), accent);
-  Vec2 plateCentre{kPlate.x + kPlate.w / 2, H - kPlate.y - kPlate.h / 2};
-  p.fill(roundedBox(plateCentre, {kPlate.w / 2, kPlate.h / 2}, 24.f), plateFill);
+// The square under the picture, in painter pixels.
+art::Shape plateShape() {
+  return roundedBox({kPlate.x + kPlate.w / 2, kCardHeight - kPlate.y - kPlate.h / 2}, {kPlate.w / 2, kPlate.h / 2}, 24.f);
 }
 
-// What a card shows until it is painted: its frame, the plate a plain tint
-// of its accent. One per accent, shared by its cards.
-Sprite cardPlaceholder(Color accent) {
-  return art::paintSprite(art::SpriteKey("menuCardPlaceholder", accent), kCardWidth, kCardHeight,
-                          [accent](art::Painter& p) {
-                            Color tint = art::shade(accent, 0.72f);
-                            paintCardFrame(p, accent, [tint](Vec2) { return tint; });
-                          });
-}
-
-// The card under its picture and title, the plate shaded from light at the
-// top: the same for every card of an accent, so it is painted once for them.
+// The card under its picture and title: shadow, white face, accent rim and
+// the picture's plate, shaded from light at the top. The same for every card
+// of an accent, so it is painted once for them.
 Sprite cardBackground(Color accent) {
   return art::paintSprite(art::SpriteKey("menuCardBackground", accent), kCardWidth, kCardHeight,
                           [accent](art::Painter& p) {
-                            paintCardFrame(p, accent,
-                                           art::linearGradient({0.f, kCardHeight - kPlate.y}, art::shade(accent, 0.82f),
-                                                               {0.f, kCardHeight - kPlate.y - kPlate.h},
-                                                               art::shade(accent, 0.6f)));
+                            const float W = kCardWidth, H = kCardHeight;
+                            art::Shape card =
+                                roundedBox({W / 2, H / 2 + 2.f}, {W / 2 - kCardMargin, H / 2 - kCardMargin}, 34.f);
+                            p.shadow(card, {0.f, -5.f}, 6.f, Color(0.f, 0.f, 0.f, 0.28f));
+                            p.fill(card, kPaper);
+                            p.fill(card.outline(6.f, art::StrokeAlign::Inside), accent);
+                            p.fill(plateShape(), art::linearGradient({0.f, H - kPlate.y}, art::shade(accent, 0.82f),
+                                                                     {0.f, H - kPlate.y - kPlate.h},
+                                                                     art::shade(accent, 0.6f)));
+                          });
+}
+
+// What a card shows until it is painted: its background with the plate a
+// plain tint of the accent. One per accent, shared by its cards.
+Sprite cardPlaceholder(Color accent) {
+  return art::paintSprite(art::SpriteKey("menuCardPlaceholder", accent), kCardWidth, kCardHeight,
+                          [accent](art::Painter& p) {
+                            p.image() = cardBackground(accent).texture->image();
+                            p.fill(plateShape(), art::shade(accent, 0.72f));
                           });
 }
 

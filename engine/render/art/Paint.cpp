@@ -20,11 +20,27 @@ Color shade(Color c, float amount) {
   return Color::lerp(c, towards.withAlpha(c.a), std::abs(amount));
 }
 
+void Paint::row(Vec2 first, int count, Color* out) const {
+  if (!linear_) {
+    for (int i = 0; i < count; ++i) out[i] = colorAt_(Vec2(first.x + i, first.y));
+    return;
+  }
+  const Linear& g = *linear_;
+  if (g.axis.x == 0.f) {  // across the gradient: one colour for the whole row
+    std::fill(out, out + count, mix(g.atFrom, g.atTo, glm::dot(first - g.from, g.axis) / g.lengthSq));
+    return;
+  }
+  for (int i = 0; i < count; ++i)
+    out[i] = mix(g.atFrom, g.atTo, glm::dot(Vec2(first.x + i, first.y) - g.from, g.axis) / g.lengthSq);
+}
+
 Paint linearGradient(Vec2 from, Color atFrom, Vec2 to, Color atTo) {
   Vec2 axis = to - from;
   float lengthSq = glm::dot(axis, axis);
   if (!(lengthSq > 0.f) || !std::isfinite(lengthSq)) return [atFrom](Vec2) { return atFrom; };
-  return [=](Vec2 p) { return mix(atFrom, atTo, glm::dot(p - from, axis) / lengthSq); };
+  Paint paint = [=](Vec2 p) { return mix(atFrom, atTo, glm::dot(p - from, axis) / lengthSq); };
+  paint.linear_ = Paint::Linear{from, axis, lengthSq, atFrom, atTo};
+  return paint;
 }
 
 Paint radialGradient(Vec2 centre, float radius, Color inner, Color outer) {

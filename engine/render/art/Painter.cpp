@@ -4,10 +4,43 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace duel::art {
 
 namespace {
+
+// A colour laid over whole runs of pixels at full coverage. Its four bytes
+// are worked out once: they are the result wherever nothing shows through,
+// which is everywhere for an opaque colour and on clear pixels for the rest.
+class SolidRun {
+ public:
+  explicit SolidRun(Color c) : color_(c), opaque_(c.a >= 1.f) {
+    const std::uint8_t bytes[4] = {Image::toByte(c.r), Image::toByte(c.g), Image::toByte(c.b), Image::toByte(c.a)};
+    std::memcpy(&word_, bytes, 4);
+  }
+
+  void cover(std::uint8_t* px, int count) const {
+    if (opaque_) {  // one pixel, then copies of what is done, doubling
+      std::memcpy(px, &word_, 4);
+      for (int done = 1; done < count;) {
+        const int n = std::min(done, count - done);
+        std::memcpy(px + 4 * done, px, 4 * static_cast<std::size_t>(n));
+        done += n;
+      }
+      return;
+    }
+    for (int i = 0; i < count; ++i, px += 4) {
+      if (px[3] == 0) std::memcpy(px, &word_, 4);
+      else Image::blendInto(px, color_, 1.f);
+    }
+  }
+
+ private:
+  Color color_;
+  bool opaque_;
+  std::uint32_t word_;
+};
 
 // Pixel index range [lo, hi] covering painter coordinates [from, to] on an
 // axis of `count` pixels whose pixel i has its centre at i + ½.
@@ -56,35 +89,21 @@ void Painter::scan(const Shape& shape, float full, float none, Edge edge, Run ru
 
 void Painter::fill(const Shape& shape, Color color) {
   if (!(color.a > 0.f)) return;
-  const bool opaque = color.a >= 1.f;
-  // The colour's four bytes where nothing shows through it: everywhere when
-  // it is opaque, on clear pixels when it is not.
-  const std::uint8_t bytes[4] = {Image::toByte(color.r), Image::toByte(color.g), Image::toByte(color.b),
-                                 Image::toByte(color.a)};
-  std::uint32_t word;
-  std::memcpy(&word, bytes, 4);
+  const SolidRun solid(color);
   scan(
       shape, -0.5f, 0.5f, [&](int x, int row, Vec2, float coverage) { Image::blendInto(image_.at(x, row), color, coverage); },
-      [&](int x, int row, int count, float) {
-        std::uint8_t* px = image_.at(x, row);
-        if (opaque) {
-          for (int i = 0; i < count; ++i) std::memcpy(px + 4 * i, &word, 4);
-          return;
-        }
-        for (int i = 0; i < count; ++i, px += 4) {
-          if (px[3] == 0) std::memcpy(px, &word, 4);
-          else Image::blendInto(px, color, 1.f);
-        }
-      });
+      [&](int x, int row, int count, float) { solid.cover(image_.at(x, row), count); });
 }
 
 void Painter::fill(const Shape& shape, const Paint& paint) {
   if (!paint) return;
+  std::vector<Color> colors(static_cast<std::size_t>(image_.width));  // one row's worth
   scan(
       shape, -0.5f, 0.5f, [&](int x, int row, Vec2 p, float coverage) { Image::blendInto(image_.at(x, row), paint(p), coverage); },
       [&](int x, int row, int count, float y) {
+        paint.row(Vec2(x + 0.5f, y), count, colors.data());
         std::uint8_t* px = image_.at(x, row);
-        for (int i = 0; i < count; ++i, px += 4) Image::blendInto(px, paint(Vec2(x + i + 0.5f, y)), 1.f);
+        for (int i = 0; i < count; ++i, px += 4) Image::blendInto(px, colors[static_cast<std::size_t>(i)], 1.f);
       });
 }
 
@@ -92,13 +111,11 @@ void Painter::shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
   if (!(color.a > 0.f)) return;
   float soft = std::isfinite(blur) ? std::max(blur, 0.5f) : 0.5f;
   auto soften = [](float t) { return t * t * (3.f - 2.f * t); };
+  const SolidRun solid(color);
   scan(
       shape.translate(offset), -soft, soft,
       [&](int x, int row, Vec2, float t) { Image::blendInto(image_.at(x, row), color, soften(t)); },
-      [&](int x, int row, int count, float) {
-        std::uint8_t* px = image_.at(x, row);
-        for (int i = 0; i < count; ++i, px += 4) Image::blendInto(px, color, 1.f);
-      });
+      [&](int x, int row, int count, float) { solid.cover(image_.at(x, row), count); });
 }
 
 }  // namespace duel::art
