@@ -17,10 +17,10 @@ UiImage* waitingCard(const Ref<ObjectButton>& button) {
 }  // namespace
 
 void CataloguePainter::onAfterFrame() {
-  for (int i = 0; i < kCardsPerFrame; ++i) {
+  for (int i = 0; i < kStepsPerFrame; ++i) {
     UiImage* card = nextCard();
     if (!card) return;
-    art::finishPainting(card->sprite);
+    art::paintStep(card->sprite);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/render/art/Icons.h"
@@ -197,16 +198,21 @@ Color groupColor(const std::string& group) {
 
 Sprite catalogueCard(const std::string& gameName, std::function<Sprite()> picture, const std::string& title,
                      Color accent) {
-  const Sprite placeholder = cardPlaceholder(accent);
-  return art::paintSpriteLater(art::SpriteKey("menuCard", gameName, title, accent), placeholder.texture->image(),
-                               [picture = std::move(picture), title, accent](art::Painter& p) {
-                                 Image& img = p.image();
-                                 img = cardBackground(accent).texture->image();
-                                 if (picture)
-                                   drawFitted(img, picture(),
-                                              {kPlate.x + 12.f, kPlate.y + 12.f, kPlate.w - 24.f, kPlate.h - 24.f});
-                                 if (TexturePtr t = fittedTitle(title, kCaption)) stampText(img, t->image(), kCaption, kInk);
-                               });
+  // The game's picture is made in a step of its own, so no frame has to
+  // wait for both the game's painting and the card's.
+  auto shown = std::make_shared<Sprite>();
+  auto makePicture = [picture = std::move(picture), shown] {
+    if (picture) *shown = picture();
+  };
+  return art::paintSpriteLater(
+      art::SpriteKey("menuCard", gameName, title, accent), cardPlaceholder(accent).texture->image(),
+      [shown, title, accent](art::Painter& p) {
+        Image& img = p.image();
+        img = cardBackground(accent).texture->image();
+        drawFitted(img, *shown, {kPlate.x + 12.f, kPlate.y + 12.f, kPlate.w - 24.f, kPlate.h - 24.f});
+        if (TexturePtr t = fittedTitle(title, kCaption)) stampText(img, t->image(), kCaption, kInk);
+      },
+      makePicture);
 }
 
 Sprite gear(int sizePx, Color color) {

@@ -45,7 +45,8 @@ Sprite paintSprite(const std::string& key, int w, int h, const std::function<voi
   return sprite;
 }
 
-Sprite paintSpriteLater(const std::string& key, const Image& placeholder, std::function<void(Painter&)> paint) {
+Sprite paintSpriteLater(const std::string& key, const Image& placeholder, std::function<void(Painter&)> paint,
+                        std::function<void()> prepare) {
   TextureCache& cache = TextureCache::shared();
   TexturePtr tex = cache.find(key);
   if (!tex) {
@@ -56,7 +57,7 @@ Sprite paintSpriteLater(const std::string& key, const Image& placeholder, std::f
       Painter painter(img);
       if (paint) paint(painter);
       return img;
-    });
+    }, std::move(prepare));
   }
   Sprite sprite(tex, kPixelsPerUnit);
   sprite.name = key;
@@ -64,6 +65,8 @@ Sprite paintSpriteLater(const std::string& key, const Image& placeholder, std::f
 }
 
 bool isWaiting(const Sprite& sprite) { return cachedUnderItsName(sprite) && TextureCache::shared().isWaiting(sprite.name); }
+
+bool paintStep(const Sprite& sprite) { return cachedUnderItsName(sprite) && TextureCache::shared().paintStep(sprite.name); }
 
 bool finishPainting(const Sprite& sprite) {
   return cachedUnderItsName(sprite) && TextureCache::shared().paintWaiting(sprite.name);

@@ -22,24 +22,37 @@ TexturePtr TextureCache::getOrPaint(const std::string& key, const std::function<
   return tex;
 }
 
-TexturePtr TextureCache::getOrPaintLater(const std::string& key, Image placeholder, std::function<Image()> paint) {
+TexturePtr TextureCache::getOrPaintLater(const std::string& key, Image placeholder, std::function<Image()> paint,
+                                         std::function<void()> prepare) {
   if (TexturePtr found = find(key)) return found;
   TexturePtr tex = makeTexture(std::move(placeholder), key);
   textures_[key] = tex;
-  if (paint) waiting_[key] = std::move(paint);
+  if (paint) waiting_[key] = {std::move(prepare), std::move(paint)};
   return tex;
 }
 
-bool TextureCache::paintWaiting(const std::string& key) {
+bool TextureCache::paintStep(const std::string& key) {
   auto job = waiting_.find(key);
   if (job == waiting_.end()) return false;
+  if (!job->second.prepare) return paintWaiting(key);
+  // Taken out before it runs: it may ask the cache for other textures.
+  std::function<void()> prepare = std::move(job->second.prepare);
+  job->second.prepare = nullptr;
+  prepare();
+  return true;
+}
+
+bool TextureCache::paintWaiting(const std::string& key) {
+  auto found = waiting_.find(key);
+  if (found == waiting_.end()) return false;
   // Out of the list before it runs: painting may ask the cache for other
   // textures, or for this one, which then shows its placeholder.
-  std::function<Image()> paint = std::move(job->second);
-  waiting_.erase(job);
+  Job job = std::move(found->second);
+  waiting_.erase(found);
   TexturePtr tex = find(key);
   if (!tex) return false;
-  tex->pixelsForWriting() = paint();
+  if (job.prepare) job.prepare();
+  tex->pixelsForWriting() = job.paint();
   tex->upload();
   return true;
 }

@@ -21,10 +21,16 @@ class TextureCache {
   // A texture that still waits is painted now.
   TexturePtr getOrPaint(const std::string& key, const std::function<Image()>& paint);
   // The texture under `key`, made at once from `placeholder`; `paint` gives
-  // its own pixels, of the placeholder's size, when paintWaiting(key) runs.
-  TexturePtr getOrPaintLater(const std::string& key, Image placeholder, std::function<Image()> paint);
+  // its own pixels, of the placeholder's size, when their turn comes.
+  // `prepare`, when given, is work the painting needs that can be done as a
+  // step of its own, before it (so each step takes a part of a frame).
+  TexturePtr getOrPaintLater(const std::string& key, Image placeholder, std::function<Image()> paint,
+                             std::function<void()> prepare = {});
   bool isWaiting(const std::string& key) const { return waiting_.contains(key); }
-  // Paints the texture under `key` if it still waits; true when it did.
+  // The next step for the texture under `key`, if it still waits: its
+  // preparation, or else its painting. True when a step ran.
+  bool paintStep(const std::string& key);
+  // Every step left for the texture under `key`; true when it was painted.
   bool paintWaiting(const std::string& key);
   std::size_t waitingCount() const { return waiting_.size(); }
 
@@ -39,7 +45,11 @@ class TextureCache {
 
  private:
   std::unordered_map<std::string, TexturePtr> textures_;
-  std::unordered_map<std::string, std::function<Image()>> waiting_;
+  struct Job {
+    std::function<void()> prepare;  // emptied once it has run
+    std::function<Image()> paint;
+  };
+  std::unordered_map<std::string, Job> waiting_;
 };
 
 }  // namespace duel::art
