@@ -1,31 +1,20 @@
 // The pictures the game paints, compared with how they looked when they were
 // approved (tests/art/golden). Painting may get faster; the pictures may not
 // change beyond rounding at their anti-aliased edges.
-// DUELBOX_WRITE_GOLDEN=1 writes the current pictures as the approved ones.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
-#include "engine/render/PngFile.h"
 #include "engine/render/art/Icons.h"
 #include "engine/render/art/Sprites.h"
 #include "engine/render/art/TextureCache.h"
 #include "shell/GameRegistry.h"
 #include "shell/menu/MenuArt.h"
+#include "tests/art/ArtTestSupport.h"
 
 using namespace duel;
 
 namespace {
-
-const std::filesystem::path kGolden = std::filesystem::path(__FILE__).parent_path() / "golden";
-
-// Rounding moves a channel by a step or two; an edge pixel whose coverage
-// falls on the other side of a rounding may move a little more.
-constexpr int kChannelSteps = 3;
-constexpr int kEdgeSteps = 24;
-constexpr double kEdgeShare = 0.002;
 
 struct Picture {
   const char* name;
@@ -64,10 +53,6 @@ const Picture kPictures[] = {
     {"hand", [] { return art::hand(180); }},
 };
 
-std::uint8_t premultiplied(const std::uint8_t* px, int channel) {
-  return channel == 3 ? px[3] : static_cast<std::uint8_t>((px[channel] * px[3] + 127) / 255);
-}
-
 }  // namespace
 
 class PaintedPictures : public ::testing::TestWithParam<Picture> {};
@@ -77,32 +62,7 @@ TEST_P(PaintedPictures, LookAsApproved) {
   art::TextureCache::shared().clear();  // painted here, not found from an earlier test
   Sprite sprite = picture.paint();
   ASSERT_TRUE(sprite.valid()) << picture.name;
-  const Image& now = sprite.texture->image();
-  const std::string path = (kGolden / (std::string(picture.name) + ".png")).string();
-  if (std::getenv("DUELBOX_WRITE_GOLDEN")) {
-    std::filesystem::create_directories(kGolden);
-    ASSERT_TRUE(savePng(now, path));
-    return;
-  }
-  std::string error;
-  std::optional<Image> approved = loadPng(path, &error);
-  ASSERT_TRUE(approved) << error;
-  ASSERT_EQ(now.width, approved->width);
-  ASSERT_EQ(now.height, approved->height);
-
-  int worst = 0;
-  std::size_t edges = 0;
-  for (std::size_t i = 0; i < now.rgba.size(); i += 4) {
-    int diff = 0;
-    for (int c = 0; c < 4; ++c)
-      diff = std::max(diff, std::abs(premultiplied(&now.rgba[i], c) - premultiplied(&approved->rgba[i], c)));
-    worst = std::max(worst, diff);
-    edges += diff > kChannelSteps;
-  }
-  const std::size_t pixels = now.rgba.size() / 4;
-  EXPECT_LE(worst, kEdgeSteps) << picture.name;
-  EXPECT_LE(edges, static_cast<std::size_t>(pixels * kEdgeShare)) << picture.name << ": " << edges << " of " << pixels
-                                                                  << " pixels moved by more than rounding";
+  art::testing::expectLooksAsApproved(sprite.texture->image(), picture.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, PaintedPictures, ::testing::ValuesIn(kPictures),
