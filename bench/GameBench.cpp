@@ -105,7 +105,8 @@ void runGameFigures() {
                      {"render_us", r.renderUs},
                      {"headroom", headroom},
                      {"open_ms", opens[r.name]["open_ms"]},
-                     {"open_first_render_ms", opens[r.name]["first_render_ms"]}});
+                     {"open_first_render_ms", opens[r.name]["first_render_ms"]},
+                     {"panel_art_ms", opens[r.name]["panel_art_ms"]}});
   }
   std::printf("peak resident memory: %.1f MB\n\n", peakMb);
 

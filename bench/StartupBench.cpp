@@ -28,7 +28,8 @@ constexpr Vec2 kScreen{1080.f, 1920.f};
 constexpr double kFrameLimitMs = 16.0;
 constexpr double kStartLimitMs = 150.0;
 constexpr double kOpenLimitMs = 100.0;
-constexpr int kSettleFrames = 180;  // three seconds for the pictures to arrive
+constexpr int kIdleFrames = 10;     // the first pictures arrive
+constexpr int kSettleFrames = 120;  // two seconds for the rest
 constexpr int kScrollFrames = 30;   // half a second per swipe
 
 double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -52,16 +53,40 @@ struct FrameStats {
   nlohmann::json json() const { return {{"worst_ms", worstMs}, {"over_16ms", overLimit}, {"frames", frames}}; }
 };
 
-// One finger swipes the catalogue from `from` to `to` (screen pixels) over kScrollFrames.
-void swipe(Engine& engine, Vec2 from, Vec2 to, FrameStats& stats) {
-  engine.input.fingerDown(0, from);
-  for (int i = 1; i <= kScrollFrames; ++i) {
-    engine.input.fingerMove(0, from + (to - from) * (static_cast<float>(i) / kScrollFrames));
-    stats.add(timed([&] { engine.frame(kFrame); }));
+// The menu's frames after the first: each is counted as one while pictures
+// arrive when a card still waited as it began, and as one while it scrolls
+// when a finger swipes the catalogue or it still glides.
+struct MenuFrames {
+  Engine& engine;
+  FrameStats arriving, scrolling;
+
+  void frame(bool swiping) {
+    const bool waiting = art::TextureCache::shared().waitingCount() > 0;
+    const double ms = timed([&] { engine.frame(kFrame); });
+    if (waiting) arriving.add(ms);
+    if (swiping) scrolling.add(ms);
   }
-  engine.input.fingerUp(0, to);
-  for (int i = 0; i < kScrollFrames; ++i) stats.add(timed([&] { engine.frame(kFrame); }));
-}
+  void idle(int frames) {
+    for (int i = 0; i < frames; ++i) frame(false);
+  }
+  // One finger swipes from `from` to `to` (screen pixels) over kScrollFrames; the glide that follows counts too.
+  void swipe(Vec2 from, Vec2 to) {
+    engine.input.fingerDown(0, from);
+    for (int i = 1; i <= kScrollFrames; ++i) {
+      engine.input.fingerMove(0, from + (to - from) * (static_cast<float>(i) / kScrollFrames));
+      frame(true);
+    }
+    engine.input.fingerUp(0, to);
+    for (int i = 0; i < kScrollFrames; ++i) frame(true);
+  }
+  // Down to the end of the catalogue and back, `rounds` times.
+  void swipeThrough(int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+      swipe({540.f, 300.f}, {540.f, 1500.f});
+      swipe({540.f, 1500.f}, {540.f, 300.f});
+    }
+  }
+};
 
 nlohmann::json startToMenu() {
   GameManager::Instance().IsFromSplash = false;
@@ -77,12 +102,15 @@ nlohmann::json startToMenu() {
   SoftwareRenderBackend backend(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
   double renderMs = timed([&] { RenderPass::render(*engine->scene(), backend); });
 
-  FrameStats arriving, scrolling;
-  for (int i = 0; i < kSettleFrames; ++i) arriving.add(timed([&] { engine->frame(kFrame); }));
-  for (int round = 0; round < 3; ++round) {
-    swipe(*engine, {540.f, 300.f}, {540.f, 1500.f}, scrolling);  // to the end of the catalogue
-    swipe(*engine, {540.f, 1500.f}, {540.f, 300.f}, scrolling);  // and back
-  }
+  // A few frames untouched, a swipe through the catalogue while its cards
+  // still arrive, time for the rest, and swipes through the painted catalogue.
+  MenuFrames menu{*engine};
+  menu.idle(kIdleFrames);
+  menu.swipeThrough(1);
+  menu.idle(kSettleFrames);
+  menu.swipeThrough(2);
+  const FrameStats& arriving = menu.arriving;
+  const FrameStats& scrolling = menu.scrolling;
   const int registered = static_cast<int>(GameRegistry::games().size());
   std::printf("\nstart to first menu frame: %.1f ms with %d games registered (limit %.0f ms); first render %.1f ms\n",
               ms, registered, kStartLimitMs, renderMs);
@@ -92,6 +120,7 @@ nlohmann::json startToMenu() {
               scrolling.overLimit, kFrameLimitMs);
   return {{"start_to_menu_ms", ms},
           {"registered_games", registered},
+          {"limits", {{"start_to_menu_ms", kStartLimitMs}, {"menu_frame_ms", kFrameLimitMs}, {"open_ms", kOpenLimitMs}}},
           {"first_menu_render_ms", renderMs},
           {"menu_frames_while_pictures_arrive", arriving.json()},
           {"menu_frames_while_scrolling", scrolling.json()}};
@@ -136,7 +165,7 @@ nlohmann::json runStartupFigures() {
 }
 
 nlohmann::json measureGameOpenTimes(const std::vector<const GameEntry*>& games) {
-  std::printf("\n%-20s %12s %14s\n", "opened from menu", "first frame ms", "first render ms");
+  std::printf("\n%-20s %14s %15s %14s\n", "opened from menu", "first frame ms", "first render ms", "panel art ms");
   nlohmann::json rows = nlohmann::json::object();
   for (const GameEntry* g : games) {
     Engine engine;
@@ -146,6 +175,9 @@ nlohmann::json measureGameOpenTimes(const std::vector<const GameEntry*>& games) 
     gm.IsFromSplash = false;
     engine.loadNow(GameRegistry::kMenuIndex);
     engine.frame(kFrame);
+    // The game's panel, painted when its card is touched.
+    art::TextureCache::shared().clear();
+    double panelMs = g->makeArt ? timed([&] { g->makeArt(); }) : 0.0;
     // Cold: nothing the game paints or synthesises is made yet.
     art::TextureCache::shared().clear();
     SoundBank::get().releaseUnused();
@@ -157,8 +189,9 @@ nlohmann::json measureGameOpenTimes(const std::vector<const GameEntry*>& games) 
     });
     SoftwareRenderBackend backend(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     double renderMs = timed([&] { RenderPass::render(*engine.scene(), backend); });
-    std::printf("%-20s %12.1f %14.1f%s\n", g->name.c_str(), ms, renderMs, ms > kOpenLimitMs ? "  over the limit" : "");
-    rows[g->name] = {{"open_ms", ms}, {"first_render_ms", renderMs}};
+    std::printf("%-20s %14.1f %15.1f %14.1f%s\n", g->name.c_str(), ms, renderMs, panelMs,
+                ms > kOpenLimitMs ? "  over the limit" : "");
+    rows[g->name] = {{"open_ms", ms}, {"first_render_ms", renderMs}, {"panel_art_ms", panelMs}};
   }
   return rows;
 }
