@@ -87,7 +87,9 @@ TEST_F(CatalogueCards, TheMenuOpensOnPlaceholdersAndPaintsAStepAFrameTheCardsOnS
     h.step();
     ++frames;
     EXPECT_EQ(waiting(), total - frames / kFramesPerCard) << "after frame " << frames;
-    if (on > 0) EXPECT_EQ(waitingOnAndOffScreen().second, off) << "a card off screen went before one on it";
+    if (on > 0) {
+      EXPECT_EQ(waitingOnAndOffScreen().second, off) << "a card off screen went before one on it";
+    }
   }
   EXPECT_EQ(frames, kFramesPerCard * total);
 }
