@@ -28,7 +28,6 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TextRenderer.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/UiText.h"
 #include "games/board/connectfour/Connect4Ball.h"
 #include "games/board/connectfour/Connect4Bot.h"
 #include "games/board/connectfour/Connect4Controller.h"
@@ -93,7 +92,8 @@ constexpr Color kBgBlue = Color::hex(0x90C4F2);        // blue's turn
 // ---- interface (reference units of the 1080 x 1920 design) ----
 constexpr Vec2 kBannerSize{620.f, 140.f};
 constexpr float kBannerY = 0.14f;             // clear of the board and of the score in the corner
-constexpr float kDrawFont = 150.f;            // "DRAW" reads from across the table
+constexpr int kDrawFont = 150;                // "DRAW" reads from across the table
+constexpr int kDrawGap = 880;                 // each side's "DRAW" in its own half, off the board
 
 enum Order { kBackground = -100, kHighlight = -50, kBalls = 0, kPlate = 10, kGlow = 15, kLineEdge = 20, kLineCore = 21 };
 
@@ -387,17 +387,11 @@ void buildConnectFourScene(Scene& s) {
   fadeImg->color = kInk.withAlpha(0.f);
   fadeImg->raycastTarget = false;
   Entity* words = uiChild(s, fade, "DrawWords");
-  words->get<RectLayout>()->stretch();
-  for (bool far : {false, true}) {
-    Entity* e = uiChild(s, words, far ? "DrawFar" : "DrawNear");
-    e->get<RectLayout>()->anchorAt({0.5f, far ? 0.78f : 0.22f}, {900.f, 220.f});  // off the board
-    if (far) e->transform().setLocalEuler({0.f, 0.f, 180.f});
-    auto* t = e->add<UiText>();
-    t->text = "DRAW";
-    t->fontSize = kDrawFont;
-    t->color = colors::white;
-    t->raycastTarget = false;
-  }
+  const Sprite draw = MatchArt::facingBoth("c4.draw", MatchArt::word("DRAW", kDrawFont), kDrawGap);
+  words->get<RectLayout>()->anchorAt({0.5f, 0.5f}, draw.pixelSize());
+  auto* drawImg = words->add<UiImage>();
+  drawImg->sprite = draw;
+  drawImg->raycastTarget = false;
   words->setActive(false);
   fade->setActive(false);
 

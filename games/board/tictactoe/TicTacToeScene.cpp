@@ -25,6 +25,7 @@
 #include "games/board/tictactoe/TicTacToeCell.h"
 #include "games/board/tictactoe/TicTacToeController.h"
 #include "games/board/tictactoe/TicTacToeManager.h"
+#include "shell/GameManager.h"
 #include "shell/GameRegistry.h"
 #include "shell/MatchArt.h"
 #include "shell/MatchHud.h"
@@ -76,7 +77,8 @@ constexpr Color kGold = Color::hex(0xFFC107);
 constexpr Vec2 kBannerSize{720.f, 170.f};
 constexpr float kRedBannerY = 0.19f;
 constexpr float kBlueBannerY = 0.81f;
-constexpr Vec2 kDrawNoticeSize{720.f, 360.f};
+constexpr Vec2 kDrawNoticeSize{720.f, 170.f};  // one side's notice
+constexpr int kDrawNoticeGap = 20;
 constexpr int kCanvasOrder = 5;  // under the shared match panels (10)
 
 // Texture pixels.
@@ -184,14 +186,12 @@ Sprite bannerSprite(const std::string& key, Color side, const std::string& text)
                             text, 84, colors::white);
 }
 
-// "DRAW!" for each side of the table.
+// "DRAW!" for each side of the table, over the middle of the full board.
 Sprite drawNoticeSprite() {
   const int w = static_cast<int>(kDrawNoticeSize.x), h = static_cast<int>(kDrawNoticeSize.y);
-  return art::paintSprite("tictactoe:draw", w, h, [w, h](art::Painter& p) {
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 60.f), kInk.withAlpha(0.88f));
-    stampWords(p.image(), "DRAW!", 120, {w * 0.5f, h * 0.27f}, colors::white);
-    stampWords(p.image(), "DRAW!", 120, {w * 0.5f, h * 0.73f}, colors::white, true);
-  });
+  Sprite plate = art::roundedBox(w, h, 60.f, kInk.withAlpha(0.88f));
+  return MatchArt::facingBoth("tictactoe:draw", MatchArt::labelled("tictactoe:drawplate", plate, "DRAW!", 120, colors::white),
+                              kDrawNoticeGap);
 }
 
 ClipPtr markClip() {
@@ -330,11 +330,17 @@ void buildTicTacToeScene(Scene& s) {
   ui->add<MultiRez2>(Ref<Canvas>(canvas));
   UiImage* redTurn = uiImage(s, ui, "RedTurnObj", bannerSprite("red", colors::red, "RED'S TURN"), {0.5f, kRedBannerY},
                              kBannerSize);
-  UiImage* blueTurn = uiImage(s, ui, "BlueTurnObj", bannerSprite("blue", colors::blue, "BLUE'S TURN"),
-                              {0.5f, kBlueBannerY}, kBannerSize);
-  blueTurn->entity().transform().setLocalEuler({0.f, 0.f, 180.f});
+  // Blue's banner faces blue across the table; the bot's faces red, who is
+  // the one waiting for it.
+  const bool againstBot = !GameManager::Instance().IsPlayerVsPlayer;
+  UiImage* blueTurn =
+      uiImage(s, ui, "BlueTurnObj",
+              againstBot ? bannerSprite("bot", colors::blue, "BOT'S TURN") : bannerSprite("blue", colors::blue, "BLUE'S TURN"),
+              {0.5f, kBlueBannerY}, kBannerSize);
+  if (!againstBot) blueTurn->entity().transform().setLocalEuler({0.f, 0.f, 180.f});
   for (UiImage* banner : {redTurn, blueTurn}) banner->setAlpha(0.f);  // shown by the first turn's pop
-  UiImage* drawNotice = uiImage(s, ui, "FadePanel", drawNoticeSprite(), {0.5f, 0.5f}, kDrawNoticeSize);
+  const Sprite drawSprite = drawNoticeSprite();
+  UiImage* drawNotice = uiImage(s, ui, "FadePanel", drawSprite, {0.5f, 0.5f}, drawSprite.pixelSize());
   drawNotice->entity().setActive(false);
 
   Entity* audio = s.create("TicTacToeAudio");
