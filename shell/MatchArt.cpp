@@ -11,7 +11,7 @@ namespace duel {
 namespace {
 // Reference pixels between red's and blue's count: each sits well inside its
 // own half, clear of the middle of the table.
-constexpr int kCountDownGap = 480;
+constexpr int kCountDownGap = 560;
 
 std::map<std::string, Sprite>& cache() {
   static std::map<std::string, Sprite> c;

@@ -21,6 +21,10 @@ namespace {
 // Reference units of the 1080 × 1920 design.
 constexpr float kScoreFont = 120.f;           // big enough to read across the table
 constexpr Vec2 kBackButtonSize{120.f, 120.f}; // a thumb's width
+// The back control sits in the bottom-left corner in every game, on the row
+// of red's score (which has the other corner): off the middle of the table,
+// where boards and play areas are, and out of blue's reach across it.
+constexpr Vec2 kBackButtonAt{84.f, 84.f};
 constexpr float kBannerFont = 110.f;
 constexpr float kFinalScoreFont = 80.f;
 // Each side's lines, from its own edge: the banner, then the final score
@@ -162,7 +166,7 @@ MatchHud MatchHud::build(Scene& s, Flow flow) {
   }
 
   Entity* back = uiChild(s, root, "BackButton");
-  back->get<RectLayout>()->anchorAt({0.f, 0.5f}, kBackButtonSize, {kBackButtonSize.x * 0.6f, 0.f});
+  back->get<RectLayout>()->anchorAt({0.f, 0.f}, kBackButtonSize, kBackButtonAt);
   auto* disc = back->add<UiImage>();
   disc->sprite = art::circle(120, Color(0.1f, 0.12f, 0.16f, 0.75f));
   Entity* arrow = uiChild(s, back, "Arrow");

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -23,10 +26,32 @@ using namespace duel;
 
 namespace {
 
-constexpr float kSoakSeconds = 180.f;   // of game time per game, mode and seed
+// Game time per game, mode and seed. `make test` plays kQuickSoakSeconds:
+// enough for several whole matches of every game in every setting, so a
+// crash, a second win or a stuck win sequence still shows. `make soak`
+// plays kFullSoakSeconds (DUELBOX_SOAK_SECONDS sets any other figure).
+constexpr float kQuickSoakSeconds = 40.f;
+constexpr float kFullSoakSeconds = 180.f;
 constexpr float kFrame = 1.f / 30.f;    // coarser frames: the same game logic, half the cost
 constexpr float kWinToMenu = 9.f;       // the longest win sequence of either flow, with margin
 constexpr int kRoundTrips = 100;
+
+float soakSeconds() {
+  static const float seconds = [] {
+    const char* env = std::getenv("DUELBOX_SOAK_SECONDS");
+    if (!env || !*env) return kQuickSoakSeconds;
+    if (std::string(env) == "full") return kFullSoakSeconds;
+    char* end = nullptr;
+    float v = std::strtof(env, &end);
+    if (end == env || *end != '\0' || !(v > 0.f)) {
+      std::fprintf(stderr, "DUELBOX_SOAK_SECONDS=%s is not a number of seconds; playing %g s\n", env,
+                   static_cast<double>(kQuickSoakSeconds));
+      return kQuickSoakSeconds;
+    }
+    return v;
+  }();
+  return seconds;
+}
 
 struct Setting {
   bool pvp;
@@ -175,7 +200,7 @@ class Soak : public ::testing::TestWithParam<std::string> {
 
 TEST_P(Soak, RandomFingersInEveryModeAndDifficulty) {
   const GameEntry* g = game();
-  if (!g) GTEST_SKIP() << GetParam() << " is not in the catalogue yet";
+  if (!g) GTEST_SKIP() << GetParam() << " is not registered yet";
   for (std::uint64_t seed : kSeeds) {
     for (const Setting& s : kSettings) {
       Harness h(seed);
@@ -193,7 +218,7 @@ TEST_P(Soak, RandomFingersInEveryModeAndDifficulty) {
       MatchState match;
       double wonAt = -1.0, played = 0.0;
       int matches = 1;
-      while (played < kSoakSeconds) {
+      while (played < soakSeconds()) {
         fingers.step();
         h.step();
         fingers.afterStep();
@@ -222,7 +247,7 @@ TEST_P(Soak, RandomFingersInEveryModeAndDifficulty) {
 
 TEST_P(Soak, RoundTripsLeaveNothingBehind) {
   const GameEntry* g = game();
-  if (!g) GTEST_SKIP() << GetParam() << " is not in the catalogue yet";
+  if (!g) GTEST_SKIP() << GetParam() << " is not registered yet";
   Harness h(5);
   h.frameTime = kFrame;
   GameManager::ResetForNewRun();

@@ -15,14 +15,14 @@ namespace {
 struct Shape {
   const char* name;
   Vec2 size;
-  bool roomBesideBack;  // false: so narrow that the board may reach under the back button
 };
 
 const Shape kShapes[] = {
-    {"9:16", {1080.f, 1920.f}, true},   {"9:19.5", {1080.f, 2340.f}, true}, {"10:16", {1200.f, 1920.f}, true},
-    {"3:4", {1536.f, 2048.f}, true},    {"landscape", {1920.f, 1080.f}, true},
-    {"very narrow", {600.f, 2000.f}, false},
+    {"9:16", {1080.f, 1920.f}},  {"9:19.5", {1080.f, 2340.f}},   {"10:16", {1200.f, 1920.f}},
+    {"3:4", {1536.f, 2048.f}},   {"landscape", {1920.f, 1080.f}}, {"very narrow", {600.f, 2000.f}},
 };
+
+bool overlap(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
 
 float screenTop(Entity& e) {
   Vec4 r = e.get<RectLayout>()->screenRect();
@@ -62,17 +62,24 @@ TEST(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
         squares.min = glm::min(squares.min, b->min);
         squares.max = glm::max(squares.max, b->max);
       }
-    Vec4 back = h.find("BackButton")->get<RectLayout>()->screenRect();
-    float backRight = cam->screenToWorld(Vec2(back.x + back.z, back.y)).x;
-    EXPECT_EQ(backRight < squares.min.x, shape.roomBesideBack);
-    bool warned = false;
-    for (const std::string& line : DebugLog::lines()) warned = warned || line.find("too narrow for the board") != std::string::npos;
-    EXPECT_EQ(warned, !shape.roomBesideBack);
+    Vec2 low = cam->worldToScreen(Vec3(board.min, 0.f)), high = cam->worldToScreen(Vec3(board.max, 0.f));
+    Vec4 paper{low.x, low.y, high.x - low.x, high.y - low.y};
+    for (const char* name : {"BackButton", "RedPointsTxt", "BluePointsTxt"})
+      EXPECT_FALSE(overlap(paper, h.find(name)->get<RectLayout>()->screenRect())) << name;
 
     float boardTop = cam->worldToScreen(Vec3(0.f, squares.max.y, 0.f)).y;
     float boardBottom = cam->worldToScreen(Vec3(0.f, squares.min.y, 0.f)).y;
-    EXPECT_LT(screenTop(*h.find("RedTurnObj")), boardBottom);
-    EXPECT_GT(screenBottom(*h.find("BlueTurnObj")), boardTop);
+    const float redBannerTop = screenTop(*h.find("RedTurnObj")), blueBannerBottom = screenBottom(*h.find("BlueTurnObj"));
+    EXPECT_LT(redBannerTop, boardBottom);
+    EXPECT_GT(blueBannerBottom, boardTop);
+    // The board uses the room it is given: nearly the whole width, or all
+    // the height the banners leave.
+    const bool fillsWidth = board.max.x - board.min.x > 0.9f * 2.f * cam->halfWidth();
+    const float redBannerMiddle = h.find("RedTurnObj")->get<RectLayout>()->anchorMin.y * shape.size.y;
+    const float paperBottom = cam->worldToScreen(Vec3(board.min, 0.f)).y;
+    const bool fillsHeight = paperBottom - redBannerMiddle < 0.08f * shape.size.y;
+    EXPECT_TRUE(fillsWidth || fillsHeight) << "board " << board.max.x - board.min.x << " of " << 2.f * cam->halfWidth()
+                                         << ", " << paperBottom - redBannerMiddle << " px above the banner's middle";
 
     auto* controller = h.findComponent<TicTacToeController>();
     for (int x = 0; x < 3; ++x)

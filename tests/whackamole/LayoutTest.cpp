@@ -13,9 +13,12 @@ using Layout = WhackAMoleTest;
 struct ScreenShape {
   const char* name;
   Vec2 pixels;
+  bool phone;  // the field spans the width
 };
-const ScreenShape kScreens[] = {
-    {"9:16", {1080.f, 1920.f}}, {"9:19.5", {1080.f, 2340.f}}, {"10:16", {1200.f, 1920.f}}, {"3:4", {1536.f, 2048.f}}};
+const ScreenShape kScreens[] = {{"9:16", {1080.f, 1920.f}, true},
+                                {"9:19.5", {1080.f, 2340.f}, true},
+                                {"10:16", {1200.f, 1920.f}, false},
+                                {"3:4", {1536.f, 2048.f}, false}};
 
 bool overlaps(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
 
@@ -28,9 +31,11 @@ TEST_F(Layout, TheHolesFitEveryScreenClearOfTheInterface) {
     std::vector<Vec4> interface;
     for (const char* name : {"RedPointsTxt", "BluePointsTxt", "BackButton"})
       interface.push_back(h->find(name)->get<RectLayout>()->screenRect());
+    float fieldHalfWidth = 0.f;
     for (const Ref<Mole>& m : manager->moles) {
       Entity& hole = *m->entity().parent()->parent();
       WorldRect pit = hole.findChild("Pit")->get<SpriteRenderer>()->worldBounds();
+      fieldHalfWidth = std::max(fieldHalfWidth, pit.max.x);
       Aabb risen = *m->boxCollider2D->bounds();  // the moles are up when the scene opens
       for (auto [lo, hi] : {std::pair{pit.min, pit.max}, std::pair{risen.min, risen.max}}) {
         EXPECT_GE(lo.x, -cam->halfWidth()) << shape.name << " " << hole.name;
@@ -43,6 +48,7 @@ TEST_F(Layout, TheHolesFitEveryScreenClearOfTheInterface) {
           EXPECT_FALSE(overlaps(onScreen, interface[i])) << shape.name << " " << hole.name << " meets interface " << i;
       }
     }
+    if (shape.phone) EXPECT_GT(fieldHalfWidth, 0.85f * cam->halfWidth()) << shape.name << ": the field leaves the sides empty";
   }
 }
 

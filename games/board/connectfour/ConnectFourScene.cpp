@@ -69,9 +69,9 @@ constexpr float kLineOutline = 0.1f;          // its dark edge, so it reads on r
 constexpr float kGlowWidth = 2.3f * kBallRadius;      // the soft band behind the win line covers the balls
 
 // ---- fitting it to the screen (world units) ----
-constexpr float kMaxBoardScale = 0.8f;        // on tablets the board stops growing
+constexpr float kMaxBoardScale = 1.f;         // on tablets the board grows until the banners stop it
 constexpr float kMinBoardScale = 0.05f;       // a screen with no room at all still gets a board
-constexpr float kSideGap = 0.08f;             // between the board and the screen edge or the back button
+constexpr float kSideGap = 0.08f;             // between the board and the screen edge
 constexpr float kVerticalRoom = 3.3f;         // half the height the board may take: the banners need the rest
 
 // ---- physics ----
@@ -252,17 +252,10 @@ UiImage* bannerImage(Scene& s, Entity* canvas, const std::string& name, const Sp
   return img;
 }
 
-// How big the board may be drawn: inside the screen's width, clear of the
-// back button at the left edge, and leaving room for the banners.
-float boardScale(Scene& s, const Camera& cam, const MatchHud& hud) {
-  float halfWidth = cam.halfWidth();
-  if (hud.back)
-    if (auto* layout = hud.back->entity().get<RectLayout>()) {
-      Vec4 r = layout->screenRect();
-      float rightEdge = cam.screenToWorld({r.x + r.z, r.y}).x;
-      halfWidth = std::min(halfWidth, -rightEdge);
-    }
-  float scale = std::min((halfWidth - kSideGap) / kPlateHalfWidth, kVerticalRoom / kContentHalfHeight);
+// How big the board may be drawn: the screen's whole width, and the height
+// the banners leave (the back button sits in a corner, below red's banner).
+float boardScale(Scene& s, const Camera& cam) {
+  float scale = std::min((cam.halfWidth() - kSideGap) / kPlateHalfWidth, kVerticalRoom / kContentHalfHeight);
   scale = std::min(scale, kMaxBoardScale);
   if (!(scale >= kMinBoardScale)) {
     Vec2 screen = s.engine().screenSize;
@@ -285,7 +278,7 @@ void buildConnectFourScene(Scene& s) {
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
 
-  const float scale = boardScale(s, *cam, hud);
+  const float scale = boardScale(s, *cam);
   auto& physics = s.system<PhysicsWorld>();
   physics.setGravity({0.f, -kGravity * scale});
   physics.setLayersCollide(kBallLayer, kColumnLayer, false);

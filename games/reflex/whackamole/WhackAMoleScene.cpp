@@ -1,6 +1,7 @@
 // The whack-a-mole scene: a lawn with twelve holes shared by both players,
 // the moles, their effects and sounds, the match panels, and the game's
 // pictures for the catalogue.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -40,12 +41,16 @@ using art::Shape;
 // Three holes a row fit the narrowest screen (4.6 units wide) with their
 // mounds inside ±2.2 units and a strip of grass between them. Every hole
 // (with its mole and collider) is drawn at kHoleScale of the sizes below.
+// Wider screens spread the holes and grow them with the width, up to
+// kMaxFieldGrow, where the rows would reach the scores in the corners.
 constexpr int kColumns = 3;
 constexpr float kColumnSpacing = 1.45f;
 constexpr float kHoleScale = 0.88f;
-// Two rows a side. The rows stay clear of the back control in the middle of
-// the left edge and of the score texts in the corners; the upper two rows
-// are turned to face the blue player across the table.
+constexpr float kNarrowHalfWidth = 2.3f;
+constexpr float kMaxFieldGrow = 1.2f;
+// Two rows a side. The rows stay clear of the back control and of the score
+// texts in the corners; the upper two rows are turned to face the blue
+// player across the table.
 constexpr std::array<float, 4> kRowY = {-3.05f, -1.12f, 1.12f, 3.05f};
 
 // The first mole comes this long after the whistle, and so on until the
@@ -449,11 +454,12 @@ Entity* eye(Scene& s, Entity& body, Entity& hole, const std::string& name, float
   return e;
 }
 
-Mole* hole(Scene& s, WhackAMoleManager& manager, ParticleSystem& botTap, int index, Vec2 at, bool facesBlue) {
+Mole* hole(Scene& s, WhackAMoleManager& manager, ParticleSystem& botTap, int index, Vec2 at, bool facesBlue,
+           float grow) {
   Entity* h = s.create("Hole " + std::to_string(index));
   h->transform().setLocalPosition(Vec3(at, 0.f));
   h->transform().setLocalEuler({0.f, 0.f, facesBlue ? 180.f : 0.f});
-  h->transform().setLocalScale(Vec3(kHoleScale, kHoleScale, 1.f));
+  h->transform().setLocalScale(Vec3(kHoleScale * grow, kHoleScale * grow, 1.f));
 
   Entity* pit = s.create("Pit", h);
   pit->add<SpriteRenderer>(pitSprite())->orderInLayer = kMound;
@@ -543,10 +549,11 @@ void buildWhackAMoleScene(Scene& s) {
 
   ParticleSystem* botTap = botHand(s);
   int index = 0;
+  const float grow = std::clamp(cam->halfWidth() / kNarrowHalfWidth, 1.f, kMaxFieldGrow);
   for (std::size_t row = 0; row < kRowY.size(); ++row)
     for (int col = 0; col < kColumns; ++col) {
-      Vec2 at{(col - (kColumns - 1) * 0.5f) * kColumnSpacing, kRowY[row]};
-      manager->moles.push_back(hole(s, *manager, *botTap, index++, at, kRowY[row] > 0.f));
+      Vec2 at{(col - (kColumns - 1) * 0.5f) * kColumnSpacing * grow, kRowY[row]};
+      manager->moles.push_back(hole(s, *manager, *botTap, index++, at, kRowY[row] > 0.f, grow));
     }
 
   auto* taps = s.create("TapParticles")->add<TapParticles>();

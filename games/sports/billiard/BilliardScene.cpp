@@ -116,9 +116,6 @@ constexpr Vec2 kFloorSize{24.f, 24.f};  // covers the view even fully zoomed out
 constexpr Vec2 kBannerSize{620.f, 150.f};
 constexpr float kRedBannerHeight = 0.42f;
 constexpr float kBlueBannerHeight = 0.58f;
-// The back control goes to the bottom-left corner, off the table: at the
-// middle of the left edge it would cover the left side pocket.
-constexpr Vec2 kBackButtonAt{84.f, 84.f};
 
 // ---- Physics layers ----------------------------------------------------------
 constexpr int kBallLayer = 8;
@@ -253,9 +250,6 @@ void buildBilliardScene(Scene& s) {
   camera->background = kCameraBackground;
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
-  if (hud.back)
-    if (auto* layout = hud.back->entity().get<RectLayout>())
-      layout->anchorAt({0.f, 0.f}, layout->sizeDelta, kBackButtonAt);
 
   auto* manager = s.create("BilliardManager")->add<BilliardManager>();
   hud.wire(*manager);
