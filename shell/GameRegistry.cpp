@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "shell/Splash.h"
 #include "shell/SplashScene.h"
 #include "shell/menu/MenuScene.h"
 
@@ -58,6 +59,9 @@ const GameEntry* GameRegistry::atIndex(int buildIndex) {
 }
 
 void GameRegistry::registerScenes(Engine& engine) {
+  // The low-memory notice is heard for the whole run: splash, menu and games.
+  Scene& kept = engine.keptScene();
+  if (!kept.findComponent<LowMemoryHandler>()) kept.create("LowMemoryHandler")->add<LowMemoryHandler>();
   engine.scenes.add(kSplashIndex, "Splash", buildSplashScene);
   engine.scenes.add(kMenuIndex, "Menu", buildMenuScene);
   for (const GameEntry* g : games()) engine.scenes.add(g->buildIndex, g->name, g->buildScene);

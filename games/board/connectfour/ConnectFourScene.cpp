@@ -548,7 +548,9 @@ CatalogueArt makeConnectFourArt() {
 }
 
 const bool registered =
-    GameRegistry::add({"ConnectFour", "Connect Four", "board", buildConnectFourScene, makeConnectFourArt, buttonPicture});
+    GameRegistry::add({"ConnectFour", "Connect Four", "board", buildConnectFourScene, makeConnectFourArt, buttonPicture,
+                        "Take turns, red first: drag your ball over a column and let go to drop it. "
+                        "Four of your balls in a row, across, down or corner to corner, win."});
 
 }  // namespace
 

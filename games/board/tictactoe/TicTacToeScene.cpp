@@ -407,7 +407,9 @@ CatalogueArt makeTicTacToeArt() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    GameRegistry::add({"TicTacToe", "Tic Tac Toe", "board", buildTicTacToeScene, makeTicTacToeArt, makeTicTacToeButton});
+    GameRegistry::add({"TicTacToe", "Tic Tac Toe", "board", buildTicTacToeScene, makeTicTacToeArt, makeTicTacToeButton,
+                        "Take turns tapping an empty square: red plays X and goes first, blue plays O. "
+                        "Three of your marks in a row, across, down or corner to corner, win."});
 }  // namespace
 
 }  // namespace duel::tictactoe

@@ -700,7 +700,10 @@ CatalogueArt makeWhackAMoleArt() {
 }
 
 const bool registered =
-    GameRegistry::add({"WhackAMole", "Whack-a-Mole", "reflex", buildWhackAMoleScene, makeWhackAMoleArt, buttonArt});
+    GameRegistry::add({"WhackAMole", "Whack-a-Mole", "reflex", buildWhackAMoleScene, makeWhackAMoleArt, buttonArt,
+                        "Tap the moles of your colour as they pop up: each one is a point. A mole of the other "
+                        "colour scores for the other side, whoever taps it. First to " +
+                            std::to_string(WhackAMoleManager::kWinPoints) + " points wins."});
 
 }  // namespace
 

@@ -379,7 +379,10 @@ void buildBilliardScene(Scene& s) {
 }
 
 CatalogueArt makeBilliardArt() { return BilliardArt::catalogue(tableShape(), kBallRadius); }
-const bool registered = GameRegistry::add({"Billiard", "Billiard", "sports", buildBilliardScene, makeBilliardArt, BilliardArt::catalogueButton});
+const bool registered = GameRegistry::add({"Billiard", "Billiard", "sports", buildBilliardScene, makeBilliardArt, BilliardArt::catalogueButton,
+                        "Take turns, red first: touch the white ball, pull back to aim, let go to shoot. "
+                        "Pot a ball of your colour to shoot again. Pot the black ball last: "
+                        "potting it early loses."});
 }  // namespace
 
 }  // namespace duel
