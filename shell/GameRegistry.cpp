@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "shell/Splash.h"
 #include "shell/SplashScene.h"
+#include "shell/keys/GameKeys.h"
+#include "shell/menu/MenuKeyboard.h"
 #include "shell/menu/MenuScene.h"
 
 namespace duel {
@@ -36,6 +38,12 @@ int GameRegistry::buildIndexOf(const std::string& name) {
 bool GameRegistry::add(GameEntry entry) {
   entry.buildIndex = buildIndexOf(entry.name);
   if (entry.buildIndex < 0) return false;
+  // Every game scene gets the game's key and pad bindings, looked up when the
+  // scene is built (the bindings register from a file of their own).
+  entry.buildScene = [build = std::move(entry.buildScene), name = entry.name](Scene& s) {
+    build(s);
+    GameKeys::attach(s, name);
+  };
   entries()[entry.name] = std::move(entry);
   return true;
 }
@@ -63,7 +71,10 @@ void GameRegistry::registerScenes(Engine& engine) {
   Scene& kept = engine.keptScene();
   if (!kept.findComponent<LowMemoryHandler>()) kept.create("LowMemoryHandler")->add<LowMemoryHandler>();
   engine.scenes.add(kSplashIndex, "Splash", buildSplashScene);
-  engine.scenes.add(kMenuIndex, "Menu", buildMenuScene);
+  engine.scenes.add(kMenuIndex, "Menu", [](Scene& s) {
+    buildMenuScene(s);
+    MenuKeyboard::attach(s);
+  });
   for (const GameEntry* g : games()) engine.scenes.add(g->buildIndex, g->name, g->buildScene);
 }
 
