@@ -122,7 +122,6 @@ TEST_F(MenuTest, EveryGamesRulesReadOnASmallPhone) {
   EXPECT_EQ(rules.text, menu().gameInfos[0].rules);
   RectLayout* r = rules.entity().get<RectLayout>();
   for (const GameEntry* game : games) {
-    if (!game->buildScene) continue;  // a stand-in of these tests
     SCOPED_TRACE(game->name);
     EXPECT_GE(game->rules.size(), 60u) << "say what to do";
     rules.text = game->rules;  // the panel's own text, without painting every game's pictures
