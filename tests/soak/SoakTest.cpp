@@ -28,14 +28,19 @@ using namespace duel;
 namespace {
 
 // Game time per game, mode and seed. `make test` plays kQuickSoakSeconds:
-// enough for several whole matches of every game in every setting, so a
-// crash, a second win or a stuck win sequence still shows. `make soak`
-// plays kFullSoakSeconds (DUELBOX_SOAK_SECONDS sets any other figure).
-constexpr float kQuickSoakSeconds = 40.f;
+// with two seeds and four settings that is four minutes of play per game,
+// whole matches of the quick games and long stretches of the slow ones, so
+// a crash, a hook fault, a second win or a stuck win sequence still shows
+// while 29 games keep the suite within its budget. `make soak` plays
+// kFullSoakSeconds and kFullRoundTrips (DUELBOX_SOAK_SECONDS=N sets any
+// other number of seconds).
+constexpr float kQuickSoakSeconds = 30.f;
 constexpr float kFullSoakSeconds = 180.f;
+// Trips menu -> game -> menu; growth shows within a few dozen.
+constexpr int kQuickRoundTrips = 30;
+constexpr int kFullRoundTrips = 100;
 constexpr float kFrame = 1.f / 30.f;    // coarser frames: the same game logic, half the cost
 constexpr float kWinToMenu = 9.f;       // the longest win sequence of either flow, with margin
-constexpr int kRoundTrips = 100;
 
 float soakSeconds() {
   static const float seconds = [] {
@@ -53,6 +58,8 @@ float soakSeconds() {
   }();
   return seconds;
 }
+
+int roundTrips() { return soakSeconds() >= kFullSoakSeconds ? kFullRoundTrips : kQuickRoundTrips; }
 
 struct Setting {
   bool pvp;
@@ -292,7 +299,7 @@ TEST_P(Soak, RoundTripsLeaveNothingBehind) {
                                       static_cast<std::size_t>(AudioSource::liveCount())};
   };
   std::array<std::size_t, 3> warm{};
-  for (int trip = 0; trip < kRoundTrips; ++trip) {
+  for (int trip = 0; trip < roundTrips(); ++trip) {
     enterGame(h, *g, kSettings[trip % 4]);
     if (HasFatalFailure()) return;
     h.run(1.f);
