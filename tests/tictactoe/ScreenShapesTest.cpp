@@ -2,6 +2,8 @@
 // the back button and the turn banners, and every square takes its own touch.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "TicTacToeFixture.h"
 #include "engine/core/Camera.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,17 +14,14 @@ using namespace duel::tictactoe;
 
 namespace {
 
-struct Shape {
-  const char* name;
-  Vec2 size;
-};
-
-const Shape kShapes[] = {
-    {"9:16", {1080.f, 1920.f}},  {"9:19.5", {1080.f, 2340.f}},   {"10:16", {1200.f, 1920.f}},
-    {"3:4", {1536.f, 2048.f}},   {"landscape", {1920.f, 1080.f}}, {"very narrow", {600.f, 2000.f}},
-};
+// Every phone and tablet shape, a window turned wide and a very narrow one.
+std::vector<duel::testing::ScreenShape> shapes() {
+  return duel::testing::everyScreenAnd({{"landscape", {1920.f, 1080.f}}, {"very narrow", {600.f, 2000.f}}});
+}
 
 bool overlap(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
+
+using TicTacToeScreens = duel::testing::TicTacToeFixture;
 
 float screenTop(Entity& e) {
   Vec4 r = e.get<RectLayout>()->screenRect();
@@ -32,17 +31,10 @@ float screenBottom(Entity& e) { return e.get<RectLayout>()->screenRect().y; }
 
 }  // namespace
 
-TEST(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
-  for (const Shape& shape : kShapes) {
+TEST_F(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
+  for (const duel::testing::ScreenShape& shape : shapes()) {
     SCOPED_TRACE(shape.name);
-    GameManager::ResetForNewRun();
-    GameManager::Instance().IsPlayerVsPlayer = true;
-    Harness h(1, shape.size);
-    h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-    const GameEntry* game = GameRegistry::find("TicTacToe");
-    ASSERT_NE(game, nullptr);
-    h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-    ASSERT_TRUE(h.load(game->buildIndex));
+    loadGame(true, 1, false, shape.size);
     h.run(Level::kCountDownLength + 0.1f);
 
     Camera* cam = Camera::main(h.scene());
@@ -57,7 +49,7 @@ TEST(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
     Aabb squares{Vec2(1e9f), Vec2(-1e9f)};
     for (int x = 0; x < 3; ++x)
       for (int y = 0; y < 3; ++y) {
-        auto b = h.find(duel::testing::TicTacToeFixture::cellName(x, y))->get<BoxCollider>()->bounds();
+        auto b = h.find(cellName(x, y))->get<BoxCollider>()->bounds();
         ASSERT_TRUE(b.has_value());
         squares.min = glm::min(squares.min, b->min);
         squares.max = glm::max(squares.max, b->max);
@@ -69,9 +61,8 @@ TEST(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
 
     float boardTop = cam->worldToScreen(Vec3(0.f, squares.max.y, 0.f)).y;
     float boardBottom = cam->worldToScreen(Vec3(0.f, squares.min.y, 0.f)).y;
-    const float redBannerTop = screenTop(*h.find("RedTurnObj")), blueBannerBottom = screenBottom(*h.find("BlueTurnObj"));
-    EXPECT_LT(redBannerTop, boardBottom);
-    EXPECT_GT(blueBannerBottom, boardTop);
+    EXPECT_LT(screenTop(*h.find("RedTurnObj")), boardBottom);
+    EXPECT_GT(screenBottom(*h.find("BlueTurnObj")), boardTop);
     // The board uses the room it is given: nearly the whole width, or all
     // the height the banners leave.
     const bool fillsWidth = board.max.x - board.min.x > 0.9f * 2.f * cam->halfWidth();
@@ -85,7 +76,7 @@ TEST(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
     for (int x = 0; x < 3; ++x)
       for (int y = 0; y < 3; ++y) {
         controller->StartNewGame();
-        h.tapEntity(duel::testing::TicTacToeFixture::cellName(x, y));
+        h.tapEntity(cellName(x, y));
         EXPECT_EQ(controller->GetCellOwner(x, y), PlayerEnum::Player1) << x << "," << y;
         EXPECT_EQ(controller->currentState, GameStateEnum::Player2Turn);
       }
