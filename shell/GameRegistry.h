@@ -31,6 +31,9 @@ struct GameEntry {
   // makeArt() the first time the game's panel or tutorial is shown;
   // otherwise makeArt() runs as the menu is built.
   std::function<Sprite()> makeButton;
+  // What to do, in a few plain sentences: the game's panel shows them under
+  // the instructions picture.
+  std::string rules;
   int buildIndex = -1;  // fixed by the catalogue's order of games
 };
 

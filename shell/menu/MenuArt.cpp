@@ -104,39 +104,13 @@ void stampText(Image& dst, const Image& text, Box box, Color tint) {
       if (std::uint8_t a = text.at(x, y)[3]) Image::blendInto(dst.at(ox + x, oy + y), tint, a / 255.f);
 }
 
-// Renders at sizes from `largest` down to `smallest`, in steps of 2 px, and
-// gives the largest picture that fits, or the smallest when none does. A
-// text gets no larger as its size shrinks, so after the two ends the sizes
-// between are halved, which keeps a long title to a few renders.
-template <class Render, class Fits>
-TexturePtr largestFitting(int largest, int smallest, Render render, Fits fits) {
-  TexturePtr big = render(largest);
-  if (!big || fits(big)) return big;
-  TexturePtr small = render(smallest);
-  if (!small || !fits(small)) return small;
-  int tooBig = largest, fitting = smallest;
-  while (tooBig - fitting > 2) {
-    int mid = fitting + (tooBig - fitting) / 4 * 2;
-    if (TexturePtr t = render(mid); fits(t)) {
-      fitting = mid;
-      small = t;
-    } else {
-      tooBig = mid;
-    }
-  }
-  return small;
-}
-
-// The title as large as fits the box, from kTitlePx down: on one line while
-// it still reads well that way (so a long word is never broken), else wrapped.
+// Every card's title at one size; a name too long for one line wraps onto
+// a second at the same size, so the catalogue reads as one list.
 TexturePtr fittedTitle(const std::string& title, Box box) {
-  constexpr int kTitlePx = 40, kSmallestPx = 22, kSmallestOneLinePx = 30;
-  auto fits = [&](const TexturePtr& t) { return t && t->width() <= box.w && t->height() <= box.h; };
-  auto wrappedAt = [&](int wrap) {
-    return [&, wrap](int px) { return TextRenderer::render(title, px, TextRenderer::kBoldFont, wrap, AlignX::Centre); };
-  };
-  if (TexturePtr line = largestFitting(kTitlePx, kSmallestOneLinePx, wrappedAt(0), fits); fits(line)) return line;
-  return largestFitting(kTitlePx, kSmallestPx, wrappedAt(static_cast<int>(box.w)), fits);
+  constexpr int kTitlePx = 32;  // the longest one-word name, "Whack-a-Mole", still fits one line
+  TexturePtr line = TextRenderer::render(title, kTitlePx, TextRenderer::kBoldFont, 0, AlignX::Centre);
+  if (line && line->width() <= box.w) return line;
+  return TextRenderer::render(title, kTitlePx, TextRenderer::kBoldFont, static_cast<int>(box.w), AlignX::Centre);
 }
 
 // The card's layout, in image pixels from the top-left.
