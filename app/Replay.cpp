@@ -220,6 +220,7 @@ bool ReplayWriter::open(const std::string& path, const Replay& h, std::string& w
     return false;
   fd_ = PlainFile::openForAppending(path, why);
   path_ = path;
+  written_ = text.size();
   return fd_ >= 0;
 }
 
@@ -239,7 +240,12 @@ void ReplayWriter::frame(float seconds) {
   if (fd_ < 0) return;
   pending_ += "frame " + num(seconds) + "\n";
   std::string why;
-  if (!PlainFile::writeAll(fd_, pending_, why)) {
+  if (PlainFile::writeAll(fd_, pending_, why)) {
+    written_ += pending_.size();
+  } else {
+    // A disk that filled mid-write may hold part of the frame: cut it off
+    // (should that fail too, a replay of the file names the broken line).
+    [[maybe_unused]] const int cut = ::ftruncate(fd_, static_cast<off_t>(written_));
     std::fprintf(stderr, "duelbox: cannot write the recording %s (%s); recording stopped\n", quote(path_).c_str(),
                  why.c_str());
     ::close(fd_);

@@ -55,6 +55,7 @@ class ReplayWriter {
   Engine* engine_ = nullptr;
   int fd_ = -1;
   std::string path_, pending_;
+  std::size_t written_ = 0;  // bytes of whole frames in the file
   bool failed_ = false;
 };
 
