@@ -209,11 +209,14 @@ ReplayWriter::~ReplayWriter() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool ReplayWriter::open(const std::string& path, const Replay& h, std::string& why) {
-  const std::string text = std::string(kMagic) + "\nseed " + std::to_string(h.seed) + "\nmode " + h.mode +
-                           "\ndifficulty " + h.difficulty + "\ngame " + h.game + "\nscene " +
-                           (h.scene ? std::to_string(*h.scene) : "-") + "\nsize " + std::to_string(h.width) + " " +
-                           std::to_string(h.height) + "\n";
+std::string ReplayWriter::headerText(const Replay& h) {
+  return std::string(kMagic) + "\nseed " + std::to_string(h.seed) + "\nmode " + h.mode + "\ndifficulty " +
+         h.difficulty + "\ngame " + h.game + "\nscene " + (h.scene ? std::to_string(*h.scene) : "-") + "\nsize " +
+         std::to_string(h.width) + " " + std::to_string(h.height) + "\n";
+}
+
+bool ReplayWriter::open(const std::string& path, const Replay& header, std::string& why) {
+  const std::string text = headerText(header);
   // The header goes into a fresh file renamed into place (never through a
   // link or into a device); the frames are appended to that file.
   if (!PlainFile::replace(path, [&](int fd, std::string& w) { return PlainFile::writeAll(fd, text, w); }, why))
@@ -238,7 +241,7 @@ void ReplayWriter::event(const InputEvent& e) {
 
 void ReplayWriter::frame(float seconds) {
   if (fd_ < 0) return;
-  pending_ += "frame " + num(seconds) + "\n";
+  pending_ += frameLine(seconds) + "\n";
   std::string why;
   if (PlainFile::writeAll(fd_, pending_, why)) {
     written_ += pending_.size();
@@ -259,6 +262,8 @@ void playFrame(Engine& engine, const Replay::Frame& frame) {
   for (const InputEvent& e : frame.events) engine.input.push(e);
   engine.frame(frame.seconds);
 }
+
+std::string ReplayWriter::frameLine(float seconds) { return "frame " + num(seconds); }
 
 std::string ReplayWriter::eventLine(const InputEvent& e) {
   using T = InputEvent::Type;

@@ -49,7 +49,9 @@ class ReplayWriter {
   // A write failed (a full disk): said once on stderr, and nothing more is written.
   bool failed() const { return failed_; }
 
+  static std::string headerText(const Replay& header);
   static std::string eventLine(const InputEvent& e);
+  static std::string frameLine(float seconds);
 
  private:
   Engine* engine_ = nullptr;
