@@ -1,5 +1,7 @@
 #include "shell/keys/KeyHints.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +13,8 @@ namespace duel {
 
 namespace {
 constexpr float kFont = 40.f;
-constexpr Vec2 kTextBox{1000.f, 130.f};
+constexpr Vec2 kTextBox{1000.f, 130.f};  // for one line of words
+constexpr float kLineHeight = 50.f;       // each line more
 constexpr float kFromEdge = 0.2f;  // clear of the score texts and the back button
 const Color kShade = Color(0.f, 0.f, 0.f, 0.55f);
 
@@ -26,6 +29,11 @@ UiText* hintText(Entity& canvas, const std::string& name, float y, bool turned) 
   t->raycastTarget = false;
   return t;
 }
+// The shade grows with the number of lines, about its place near the edge.
+void fitBox(UiText& text, float y) {
+  const auto lines = static_cast<float>(std::count(text.text.begin(), text.text.end(), '\n'));
+  text.entity().parent()->get<RectLayout>()->anchorAt({0.5f, y}, {kTextBox.x, kTextBox.y + lines * kLineHeight});
+}
 }  // namespace
 
 std::string KeyHints::words(Side side, const SideKeys& k, InputDevice device) {
@@ -34,7 +42,7 @@ std::string KeyHints::words(Side side, const SideKeys& k, InputDevice device) {
   std::string out;
   auto add = [&](const std::string& key, const std::string& what) {
     if (what.empty()) return;
-    if (!out.empty()) out += "    ";
+    if (!out.empty()) out += "\n";  // one binding a line: none is split by wrapping
     out += key + "  " + what;
   };
   if (k.aim != SideKeys::Aim::Fixed) add(pad ? "Stick" : red ? "W A S D" : "Arrows", k.move);
@@ -66,6 +74,8 @@ void KeyHints::onFrame() {
   if (device != shownFor_ && device != InputDevice::Touch) {
     redText->text = words(Side::Red, keys.red, device);
     blueText->text = words(Side::Blue, keys.blue, device);
+    fitBox(*redText, kFromEdge);
+    fitBox(*blueText, 1.f - kFromEdge);
     shownFor_ = device;
   }
   redText->entity().parent()->setActive(shown);

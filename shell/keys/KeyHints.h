@@ -21,7 +21,8 @@ class KeyHints : public Component {
   GameKeys keys;
 
   static KeyHints* build(Scene& scene, const GameKeys& keys);
-  // The words for one side on one device, e.g. "W A S D  choose   Space  drop".
+  // The words for one side on one device, one binding a line, e.g.
+  // "W A S D  choose\nSpace  drop".
   static std::string words(Side side, const SideKeys& k, InputDevice device);
 
   void onFrame() override;
