@@ -45,6 +45,19 @@ class ProgramFiles : public ::testing::Test {
     EXPECT_EQ(::mkfifo((dir / name).c_str(), 0644), 0);
     return dir / name;
   }
+  // A FIFO, a folder, a regular file and a link to it, beside each other.
+  void plantOddFiles() {
+    fifo("pipe");
+    fs::create_directory(dir / "folder");
+    file("kept.txt", "kept");
+    fs::create_symlink(dir / "kept.txt", dir / "link");
+  }
+  // The run ended with `status` and said one line on stderr, starting with `says`.
+  static void expectOneLine(const Outcome& o, int status, const std::string& says) {
+    EXPECT_EQ(o.status, status) << o.err;
+    EXPECT_EQ(o.lines(), 1) << o.err;
+    EXPECT_EQ(o.err.rfind("duelbox: " + says, 0), 0u) << o.err;
+  }
   static std::string read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -81,10 +94,7 @@ TEST_F(ProgramFiles, AnOrderFileNoDoubleHoldsKeepsTheUsualOrderAndSaysSoOnce) {
 }
 
 TEST_F(ProgramFiles, OrderAndAnalyticsFilesThatAreNotRegularFilesAreRefusedWithoutWaiting) {
-  fifo("pipe");
-  fs::create_directory(dir / "folder");
-  std::ofstream(dir / "kept.txt") << "kept";
-  fs::create_symlink(dir / "kept.txt", dir / "link");
+  plantOddFiles();
   struct Case {
     std::string args, says;
   };
@@ -96,10 +106,7 @@ TEST_F(ProgramFiles, OrderAndAnalyticsFilesThatAreNotRegularFilesAreRefusedWitho
                         Case{"--analytics-log link", "the analytics log 'link' is a symbolic link"},
                         Case{"--analytics-log /dev/full", "the analytics log '/dev/full' is a device"}}) {
     SCOPED_TRACE(c.args);
-    Outcome o = run("--headless --seconds 0.1 " + c.args);
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.lines(), 1) << o.err;
-    EXPECT_EQ(o.err.rfind("duelbox: " + c.says, 0), 0u) << o.err;
+    expectOneLine(run("--headless --seconds 0.1 " + c.args), 0, c.says);
   }
   EXPECT_EQ(entries(), (std::vector<std::string>{"folder", "kept.txt", "link", "pipe"}));
   EXPECT_EQ(read(dir / "kept.txt"), "kept");
@@ -109,12 +116,8 @@ TEST_F(ProgramFiles, AFailedAnalyticsWriteIsSaidOnce) {
   // A file that may not grow (the shell's file-size limit) fails its first
   // write as a full disk would; the run goes on.
   file("log.jsonl", "");
-  Outcome o = run("--headless --seconds 2 --analytics-log log.jsonl", "trap '' XFSZ; ulimit -f 0;");
-  EXPECT_EQ(o.status, 0) << o.err;
-  EXPECT_EQ(o.lines(), 1) << o.err;
-  EXPECT_EQ(o.err.rfind("duelbox: cannot write the analytics log 'log.jsonl' (File too large); reports stay in memory", 0),
-            0u)
-      << o.err;
+  expectOneLine(run("--headless --seconds 2 --analytics-log log.jsonl", "trap '' XFSZ; ulimit -f 0;"), 0,
+                "cannot write the analytics log 'log.jsonl' (File too large); reports stay in memory");
 }
 
 TEST_F(ProgramFiles, AScreenshotGoesOnlyToARegularFileOrANewName) {
@@ -133,9 +136,7 @@ TEST_F(ProgramFiles, AScreenshotGoesOnlyToARegularFileOrANewName) {
                         Case{"/dev/null", "'/dev/null' is a device, not a regular file"},
                         Case{"no/such/folder.png", "'no/such/folder.png' is in a folder that does not exist"}}) {
     SCOPED_TRACE(c.path);
-    Outcome o = run("--headless --seconds 0.1 --screenshot " + c.path);
-    EXPECT_EQ(o.status, 2) << o.err;
-    EXPECT_EQ(o.err, "duelbox: --screenshot: " + c.says + "\n");
+    expectOneLine(run("--headless --seconds 0.1 --screenshot " + c.path), 2, "--screenshot: " + c.says);
   }
   EXPECT_EQ(read(dir / "target.txt"), "keep");
   EXPECT_EQ(entries(), (std::vector<std::string>{"dangling.png", "folder.png", "link.png", "pipe.png", "target.txt"}));
@@ -157,10 +158,7 @@ TEST_F(ProgramFiles, AScreenshotGoesOnlyToARegularFileOrANewName) {
 }
 
 TEST_F(ProgramFiles, ARecordingGoesOnlyToARegularFileOrANewNameAndAReplayComesOnlyFromARegularFile) {
-  fifo("pipe");
-  fs::create_directory(dir / "folder");
-  file("kept.txt", "kept");
-  fs::create_symlink(dir / "kept.txt", dir / "link");
+  plantOddFiles();
   // Larger than any replay is allowed to be, without taking the disk.
   file("huge.replay", "");
   fs::resize_file(dir / "huge.replay", std::uintmax_t{33} << 20);
@@ -180,10 +178,7 @@ TEST_F(ProgramFiles, ARecordingGoesOnlyToARegularFileOrANewNameAndAReplayComesOn
                         Case{"--replay kept.txt", "the replay 'kept.txt': line 1: not a replay"},
                         Case{"--replay kept.txt --record kept.txt", "--record would overwrite the file --replay reads"}}) {
     SCOPED_TRACE(c.args);
-    Outcome o = run("--headless " + c.args);
-    EXPECT_EQ(o.status, 2) << o.err;
-    EXPECT_EQ(o.lines(), 1) << o.err;
-    EXPECT_EQ(o.err.rfind("duelbox: " + c.says, 0), 0u) << o.err;
+    expectOneLine(run("--headless " + c.args), 2, c.says);
   }
   EXPECT_EQ(entries(), (std::vector<std::string>{"folder", "huge.replay", "kept.txt", "link", "pipe"}));
   EXPECT_EQ(read(dir / "kept.txt"), "kept");
@@ -222,9 +217,8 @@ TEST_F(ProgramFiles, AKeyboardMatchRecordedFromAReplayPlaysBackToTheSameScoresFo
 // A recording whose disk fills (here: a file-size limit) says so once, ends
 // with status 1, and keeps every whole frame it wrote, which plays back.
 TEST_F(ProgramFiles, ARecordingCutOffByAFullDiskStillPlaysBack) {
-  Outcome o = run("--headless --game Sumo --mode pvp --seconds 5 --record cut.replay", "trap '' XFSZ; ulimit -f 2;");
-  EXPECT_EQ(o.status, 1) << o.err;
-  EXPECT_EQ(o.err, "duelbox: cannot write the recording 'cut.replay' (File too large); recording stopped\n");
+  expectOneLine(run("--headless --game Sumo --mode pvp --seconds 5 --record cut.replay", "trap '' XFSZ; ulimit -f 2;"), 1,
+                "cannot write the recording 'cut.replay' (File too large); recording stopped");
   const std::string text = read(dir / "cut.replay");
   EXPECT_LE(text.size(), 2048u);
   EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1, 6), "frame ") << "ends on a whole frame";
