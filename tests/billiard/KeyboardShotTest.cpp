@@ -7,26 +7,26 @@ namespace {
 struct KeyboardShot : BilliardFixture {
   // Holds the main key, pulls with a direction key for a while, lets go.
   void pullAndShoot(Key main, Key pull, int frames = 40) {
-    h->pressKey(main);
-    h->step();
-    h->pressKey(pull);
-    h->step(frames);
-    h->releaseKey(pull);
-    h->releaseKey(main);
-    h->step(2);
+    h.pressKey(main);
+    h.step();
+    h.pressKey(pull);
+    h.step(frames);
+    h.releaseKey(pull);
+    h.releaseKey(main);
+    h.step(2);
   }
   // Holds the main key and pulls back with two direction keys at once until
   // the cue shows the wanted power, then lets go.
   void pullToPower(Key main, Key pullA, Key pullB, float power) {
-    h->pressKey(main);
-    h->step();
-    h->pressKey(pullA);
-    h->pressKey(pullB);
-    for (int i = 0; i < 180 && cue->strikePower < power; ++i) h->step();
-    h->releaseKey(pullA);
-    h->releaseKey(pullB);
-    h->releaseKey(main);
-    h->step(2);
+    h.pressKey(main);
+    h.step();
+    h.pressKey(pullA);
+    h.pressKey(pullB);
+    for (int i = 0; i < 180 && cue->strikePower < power; ++i) h.step();
+    h.releaseKey(pullA);
+    h.releaseKey(pullB);
+    h.releaseKey(main);
+    h.step(2);
   }
   static constexpr float kPotPower = 2.5f;
 };
@@ -38,11 +38,11 @@ TEST_F(KeyboardShot, EachSideShootsOnItsTurnFromTheKeyboardAlone) {
   start(true);
   toPlay();
   pullAndShoot(Key::Space, Key::S);
-  ASSERT_TRUE(h->runUntil([&] { return cueBall->get<Rigidbody>()->velocity().y > 0.1f; }, 1.f));
+  ASSERT_TRUE(h.runUntil([&] { return cueBall->get<Rigidbody>()->velocity().y > 0.1f; }, 1.f));
   ASSERT_TRUE(settle());
   if (turns->billiardTurn != BilliardTurn::BlueTurn) GTEST_SKIP() << "red's break potted a ball and kept the table";
   pullAndShoot(Key::Enter, Key::Up);
-  EXPECT_TRUE(h->runUntil([&] { return cueBall->get<Rigidbody>()->velocity().y < -0.1f; }, 1.f));
+  EXPECT_TRUE(h.runUntil([&] { return cueBall->get<Rigidbody>()->velocity().y < -0.1f; }, 1.f));
 }
 
 // The table is laid out for each pot; the shots come from the keys alone.
@@ -53,7 +53,7 @@ TEST_F(KeyboardShot, EachSidePotsItsOwnBallFromTheKeyboardAlone) {
   start(true);
   toPlay();
   clearTable();
-  h->step();
+  h.step();
   lineUpForTopLeft(ball("RedBall 2"));  // a pull down and right pots it
   pullToPower(Key::Space, Key::S, Key::D, kPotPower);
   ASSERT_TRUE(settle());
@@ -62,7 +62,7 @@ TEST_F(KeyboardShot, EachSidePotsItsOwnBallFromTheKeyboardAlone) {
   ASSERT_EQ(turns->billiardTurn, BilliardTurn::RedTurn) << "an own ball keeps the table";
 
   place(cueBall, {-1.f, -1.f});
-  h->step();
+  h.step();
   pullAndShoot(Key::Space, Key::W);  // pulled up, down the table into the bottom cushion
   ASSERT_TRUE(settle());
   ASSERT_EQ(turns->billiardTurn, BilliardTurn::BlueTurn);
@@ -80,15 +80,15 @@ TEST_F(KeyboardShot, EachSidePotsItsOwnBallFromTheKeyboardAlone) {
 TEST_F(KeyboardShot, TheSecondKeyPutsTheCueDownWithoutAShot) {
   start(true);
   toPlay();
-  h->pressKey(Key::Space);
-  h->step();
-  h->pressKey(Key::S);
-  h->step(30);
+  h.pressKey(Key::Space);
+  h.step();
+  h.pressKey(Key::S);
+  h.step(30);
   EXPECT_TRUE(cue->isAiming);
-  h->tapKey(Key::LeftShift);
-  h->releaseKey(Key::S);
-  h->releaseKey(Key::Space);
-  h->step(30);
+  h.tapKey(Key::LeftShift);
+  h.releaseKey(Key::S);
+  h.releaseKey(Key::Space);
+  h.step(30);
   EXPECT_FALSE(cue->isAiming);
   EXPECT_TRUE(turns->canShoot);
   EXPECT_LT(glm::length(cueBall->get<Rigidbody>()->velocity()), 1e-3f);
