@@ -1,5 +1,9 @@
 #include "BilliardFixture.h"
 
+#include <cmath>
+
+#include "shell/keys/GameKeys.h"
+
 using namespace duel;
 using namespace duel::testing;
 
@@ -15,18 +19,21 @@ struct KeyboardShot : BilliardFixture {
     h.releaseKey(main);
     h.step(2);
   }
-  // Holds the main key and pulls back with two direction keys at once until
-  // the cue shows the wanted power, then lets go.
+  // Holds the main key and pulls back with two direction keys at once for as
+  // long as the keys take to pull for `power`, then lets go.
   void pullToPower(Key main, Key pullA, Key pullB, float power) {
+    const float pull = cue->fullPull * power / cue->maxPower;
+    const float speed = (*GameKeys::find("Billiard"))().red.speed;
     h.pressKey(main);
     h.step();
     h.pressKey(pullA);
     h.pressKey(pullB);
-    for (int i = 0; i < 180 && cue->strikePower < power; ++i) h.step();
+    h.step(static_cast<int>(std::lround(pull / (speed * h.frameTime))));
     h.releaseKey(pullA);
     h.releaseKey(pullB);
     h.releaseKey(main);
     h.step(2);
+    EXPECT_NEAR(cue->strikePower, power, 0.2f);
   }
   static constexpr float kPotPower = 2.5f;
 };
