@@ -16,6 +16,8 @@ constexpr float kFont = 40.f;
 constexpr Vec2 kTextBox{1000.f, 130.f};  // for one line of words
 constexpr float kLineHeight = 50.f;       // each line more
 constexpr float kFromEdge = 0.2f;  // clear of the score texts and the back button
+// Half the clear middle between the count-down's two pictures, a little in.
+constexpr float kCountDownGap = 265.f;
 const Color kShade = Color(0.f, 0.f, 0.f, 0.55f);
 
 UiText* hintText(Entity& canvas, const std::string& name, float y, bool turned) {
@@ -29,10 +31,18 @@ UiText* hintText(Entity& canvas, const std::string& name, float y, bool turned) 
   t->raycastTarget = false;
   return t;
 }
-// The shade grows with the number of lines, about its place near the edge.
-void fitBox(UiText& text, float y) {
+// The shade grows with the number of lines. Over the count-down it sits in
+// the clear middle between the two sides' pictures, against its own side's;
+// once play is open, near its player's edge, clear of the play in the middle.
+void place(UiText& text, Side side, bool overCountDown) {
   const auto lines = static_cast<float>(std::count(text.text.begin(), text.text.end(), '\n'));
-  text.entity().parent()->get<RectLayout>()->anchorAt({0.5f, y}, {kTextBox.x, kTextBox.y + lines * kLineHeight});
+  const Vec2 size{kTextBox.x, kTextBox.y + lines * kLineHeight};
+  const float away = side == Side::Red ? -1.f : 1.f;  // from the middle towards the side's edge
+  RectLayout* layout = text.entity().parent()->get<RectLayout>();
+  if (overCountDown)
+    layout->anchorAt({0.5f, 0.5f}, size, {0.f, away * (kCountDownGap - size.y / 2.f)});
+  else
+    layout->anchorAt({0.5f, 0.5f + away * (0.5f - kFromEdge)}, size);
 }
 }  // namespace
 
@@ -74,9 +84,13 @@ void KeyHints::onFrame() {
   if (device != shownFor_ && device != InputDevice::Touch) {
     redText->text = words(Side::Red, keys.red, device);
     blueText->text = words(Side::Blue, keys.blue, device);
-    fitBox(*redText, kFromEdge);
-    fitBox(*blueText, 1.f - kFromEdge);
     shownFor_ = device;
+    placedOver_.reset();
+  }
+  if (placedOver_ != panelUp) {
+    place(*redText, Side::Red, panelUp);
+    place(*blueText, Side::Blue, panelUp);
+    placedOver_ = panelUp;
   }
   redText->entity().parent()->setActive(shown);
   blueText->entity().parent()->setActive(shown && GameManager::Instance().IsPlayerVsPlayer);
