@@ -101,8 +101,10 @@ void paintToken(art::Painter& p, Vec2 c, float d, bool red) {
 }
 
 Sprite boardBase(int px) {
-  return art::paintSprite("ludo:board:" + std::to_string(px), px, px,
-                          [px](art::Painter& p) { paintBoard(p, p.centre(), static_cast<float>(px), false); });
+  // The frame keeps clear of the picture's edge, so its shadow is not cut off.
+  return art::paintSprite("ludo:board:" + std::to_string(px), px, px, [px](art::Painter& p) {
+    paintBoard(p, p.centre(), static_cast<float>(px) * kBoardShare, false);
+  });
 }
 
 Sprite square() {

@@ -25,6 +25,8 @@ inline constexpr Color kSand = Color::hex(0xD7CCC8);
 // The board's frame round its 15 squares, in squares.
 inline constexpr float kFrameSquares = 0.35f;
 inline constexpr float kBoardSquares = 15.f + 2.f * kFrameSquares;
+// The share of the board's picture that the board fills; its shadow takes the rest.
+inline constexpr float kBoardShare = 0.97f;
 
 // A token drawn on a picture: grid place (see LudoBoard) and side.
 struct TokenMark {

@@ -367,7 +367,7 @@ void buildLudoScene(Scene& s) {
   Entity* board = s.create("Board");
   board->transform().setPosition({place.x, 0.f, 0.f});
   board->transform().setLocalScale(Vec3(square, square, 1.f));
-  picture(s, board, "BoardPicture", boardBase(kBoardPx), Vec2(kBoardSquares), kOrderBoard);
+  picture(s, board, "BoardPicture", boardBase(kBoardPx), Vec2(kBoardSquares / kBoardShare), kOrderBoard);
 
   Entity* layouts = s.create("SlotLayouts");
   for (std::size_t k = 0; k < slotLayouts().size(); ++k) {
