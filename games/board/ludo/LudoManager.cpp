@@ -6,6 +6,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiButton.h"
 #include "games/board/ludo/LudoAI.h"
 #include "games/board/ludo/LudoDice.h"
 #include "games/board/ludo/LudoPlayer.h"
@@ -37,7 +38,11 @@ void LudoManager::OnSceneStart() {
 void LudoManager::PlayervsPlayer() { currentPlayer = PlayerLudo::Player2; }
 
 void LudoManager::PlayervsAI() {
-  if (blueButton) blueButton->raycastTarget = false;
+  if (blueButton) {
+    blueButton->raycastTarget = false;
+    // The control itself would still take a finger that lands on it.
+    if (auto* control = blueButton->entity().get<UiButton>()) control->setEnabled(false);
+  }
   ChangeAIDifficulty(GameManager::Instance().DifficultyStatus);
   currentPlayer = PlayerLudo::AI;
   if (bluePlayer) bluePlayer->isControlledByAI = true;
