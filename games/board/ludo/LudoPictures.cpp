@@ -41,16 +41,16 @@ void paintYard(art::Painter& p, Vec2 centre, float q, int x0, int y0, Color side
   }
 }
 
+art::Shape rightTriangle(Vec2 a, Vec2 b, Vec2 c) { return shapes::polygon({a, b, c}); }
+
+}  // namespace
+
 void blit(Image& dst, const Image& src, Vec2 centre) {
   int left = static_cast<int>(std::lround(centre.x - src.width * 0.5f));
   int top = static_cast<int>(std::lround(dst.height - centre.y - src.height * 0.5f));
   for (int y = 0; y < src.height; ++y)
     for (int x = 0; x < src.width; ++x) dst.blendPixel(left + x, top + y, src.pixel(x, y));
 }
-
-art::Shape rightTriangle(Vec2 a, Vec2 b, Vec2 c) { return shapes::polygon({a, b, c}); }
-
-}  // namespace
 
 void paintBoard(art::Painter& p, Vec2 centre, float side, bool squares) {
   const float q = side / kBoardSquares;

@@ -40,6 +40,8 @@ struct TokenMark {
 // draws itself).
 void paintBoard(art::Painter& p, Vec2 centre, float side, bool squares);
 void paintToken(art::Painter& p, Vec2 centre, float diameter, bool red);
+// Blends a picture into `dst`, centred on a painter point (origin bottom-left, y up).
+void blit(Image& dst, const Image& src, Vec2 centre);
 
 // The board under the squares, `px` across.
 Sprite boardBase(int px);

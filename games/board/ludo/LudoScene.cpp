@@ -198,10 +198,7 @@ Sprite rollButtonSprite(bool red) {
     p.shadow(box, {0.f, -6.f}, 8.f, kInk.withAlpha(0.4f));
     p.fill(box, colors::white);
     p.fill(shapes::roundedBox(p.centre(), Vec2(112.f), 34.f), red ? kRed : kBlue);
-    const Image& die = art::dice(190, 5).texture->image();
-    int left = 128 - die.width / 2, top = 128 - die.height / 2;
-    for (int y = 0; y < die.height; ++y)
-      for (int x = 0; x < die.width; ++x) p.image().blendPixel(left + x, top + y, die.pixel(x, y));
+    blit(p.image(), art::dice(190, 5).texture->image(), p.centre());
   });
 }
 
@@ -500,10 +497,7 @@ Sprite makeLudoButton() {
     auto at = [&](Vec2 g) { return p.centre() + LudoBoard::toBoard(g) * q; };
     for (Vec2 g : {Vec2(6.f, 4.f), Vec2(1.4f, 3.6f), Vec2(3.6f, 1.4f)}) paintToken(p, at(g), q * 1.1f, true);
     for (Vec2 g : {Vec2(8.f, 10.f), Vec2(13.6f, 10.4f), Vec2(10.4f, 12.6f)}) paintToken(p, at(g), q * 1.1f, false);
-    const Image& die = art::dice(110, 6).texture->image();
-    int left = 255, top = 255;
-    for (int y = 0; y < die.height; ++y)
-      for (int x = 0; x < die.width; ++x) p.image().blendPixel(left + x, top + y, die.pixel(x, y));
+    blit(p.image(), art::dice(110, 6).texture->image(), {310.f, 90.f});
   });
 }
 
@@ -526,10 +520,7 @@ CatalogueArt makeLudoArt() {
     stampWords(img, "FIRST TOKEN HOME WINS", 50, {400.f, 1030.f}, colors::white);
     stampWords(img, "TAP THE DIE TO ROLL.\nA SIX BRINGS A TOKEN OUT\nAND ROLLS AGAIN", 40, {400.f, 890.f}, kInk);
     const std::vector<TokenMark> tokens{{{6.f, 4.f}, true}, {{1.4f, 3.6f}, true}, {{6.f, 9.f}, false}, {{13.6f, 10.4f}, false}};
-    const Image& board = boardWith("info-board", 470, tokens, {6.f, 4.f}, 4).texture->image();
-    int left = 400 - board.width / 2, top = 1100 - 540 - board.height / 2;
-    for (int y = 0; y < board.height; ++y)
-      for (int x = 0; x < board.width; ++x) img.blendPixel(left + x, top + y, board.pixel(x, y));
+    blit(img, boardWith("info-board", 470, tokens, {6.f, 4.f}, 4).texture->image(), {400.f, 540.f});
     stampWords(img, "TAP A RINGED TOKEN TO MOVE.\nLAND ON BLUE TO SEND IT HOME!", 38, {400.f, 215.f}, kInk);
     p.fill(shapes::roundedBox({400.f, 80.f}, {380.f, 56.f}, 40.f), kRed);
     stampWords(img, "STARS ARE SAFE", 52, {400.f, 80.f}, colors::white);
@@ -542,8 +533,8 @@ CatalogueArt makeLudoArt() {
   a.tutorial = {
       boardWith("tutorial1", 400, {{{1.4f, 3.6f}, true}, {{8.f, 12.f}, false}}, {1.4f, 3.6f}, 6),
       boardWith("tutorial2", 400, {{{6.f, 1.f}, true}, {{8.f, 12.f}, false}}, {6.f, 1.f}, 4),
-      boardWith("tutorial3", 400, {{{6.f, 5.f}, true}, {{4.f, 6.f}, false}}, {6.f, 5.f}, 3),
-      boardWith("tutorial4", 400, {{{4.f, 6.f}, true}, {{11.5f, 11.5f}, false}}),
+      boardWith("tutorial3", 400, {{{6.f, 5.f}, true}, {{4.f, 6.f}, false}}, {6.f, 5.f}, 2),
+      boardWith("tutorial4", 400, {{{4.f, 6.f}, true}, {{10.4f, 12.6f}, false}}),
       boardWith("tutorial5", 400, {{{7.f, 6.25f}, true}, {{10.f, 8.f}, false}}, Vec2(-1.f), 1),
   };
   return a;
