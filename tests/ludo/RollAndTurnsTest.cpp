@@ -27,10 +27,12 @@ TEST_F(Rolls, EachSidesFirstRollIsASixThatBringsATokenOutAndRollsAgain) {
     ASSERT_TRUE(h.runUntil([&] { return offered(*side) > 0; }, 1.f));
     EXPECT_EQ(offered(*side), LudoBoard::kTokensPerSide);  // all four may come out
     EXPECT_TRUE(side->isSix);
+    EXPECT_TRUE(side->chooseCue->activeSelf()) << "MOVE! beside the die";
 
     LudoToken& t = token(*side, 2);
     tapToken(t);
     EXPECT_EQ(offered(*side), 0) << "the rings go once a token is chosen";
+    EXPECT_FALSE(side->chooseCue->activeSelf());
     EXPECT_FALSE(t.isLocked);
     EXPECT_EQ(t.stepNum, 0);
     ASSERT_TRUE(finishMove(*side));

@@ -26,11 +26,8 @@ void LudoDice::ShowFace(int value) {
 
 void LudoDice::RollDice() {
   if (isRolling || !myPlayer) return;
-  LudoManager* level = myPlayer->level.get();
-  if (soundAudioSource && level) {
-    ClipPtr clip = myPlayer->isRed ? level->diceRollRedClip : level->diceRollBlueClip;
-    if (clip) soundAudioSource->playOneShot(clip);
-  }
+  if (LudoManager* level = myPlayer->level.get())
+    playOneShot(soundAudioSource, myPlayer->isRed ? level->diceRollRedClip : level->diceRollBlueClip);
   isRolling = true;
   int value = isFirstTime ? 6 : Rand::range(1, 7);
   isFirstTime = false;
@@ -59,7 +56,7 @@ Sequence LudoDice::Roll(int value) {
   ShowFace(value);
   isRolling = false;
   LudoManager* level = myPlayer ? myPlayer->level.get() : nullptr;
-  if (value == 6 && level && soundAudioSource && level->sixClip) soundAudioSource->playOneShot(level->sixClip);
+  if (value == 6 && level) playOneShot(soundAudioSource, level->sixClip);
   co_await wait(kAfterRestSeconds);
   if (myPlayer) myPlayer->GetNumberFromDice(value);
 }

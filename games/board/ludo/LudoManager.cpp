@@ -21,10 +21,6 @@ void showAll(const std::vector<Ref<Entity>>& objects, bool on) {
 }
 }  // namespace
 
-void LudoManager::play(const ClipPtr& clip) {
-  if (soundAudioSource && clip) soundAudioSource->playOneShot(clip);
-}
-
 void LudoManager::OnSceneStart() {
   lastcurrentPlayer = currentPlayer;
   lastcurrentState = currentState;
@@ -104,11 +100,11 @@ void LudoManager::ChangePlayerState() {
   switch (currentState) {
     case GameStateLudo::Player2Turn:
     case GameStateLudo::AITurn:
-      play(myTurnClip);
+      playOneShot(soundAudioSource, myTurnClip);
       currentState = GameStateLudo::Player1Turn;
       break;
     case GameStateLudo::Player1Turn:
-      play(opponentTurnClip);
+      playOneShot(soundAudioSource, opponentTurnClip);
       if (currentPlayer == PlayerLudo::AI) {
         currentState = GameStateLudo::AITurn;
         if (aiController) aiController->MakeMove();

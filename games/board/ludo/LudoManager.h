@@ -14,6 +14,12 @@ namespace duel::ludo {
 class LudoAI;
 class LudoPlayer;
 
+// Plays one of the game's clips over whatever the source is playing; a
+// missing source or clip is skipped.
+inline void playOneShot(const Ref<AudioSource>& source, const ClipPtr& clip) {
+  if (source && clip) source->playOneShot(clip);
+}
+
 // The match and its turns. Red rolls first; the turn passes to blue (a
 // second player or the bot) and back, a side keeping it for another roll
 // after a six or a capture. The count-down runs over the board but does not
@@ -64,7 +70,6 @@ class LudoManager : public Level {
   void OnSceneStart() override;
 
  private:
-  void play(const ClipPtr& clip);
   TweenRef bgTween_;
 };
 

@@ -15,10 +15,6 @@
 
 namespace duel::ludo {
 
-void LudoPlayer::play(const ClipPtr& clip) {
-  if (soundAudioSource && clip) soundAudioSource->playOneShot(clip);
-}
-
 LudoWayPoint* LudoPlayer::squareAhead(const LudoToken& token, int count) const {
   int i = token.stepNum + count;
   if (i < 0 || i >= pathLength()) return nullptr;
@@ -36,6 +32,7 @@ int LudoPlayer::offer(Pred canMove, int step) {
   }
   if (availableToMove > 0 && isControlledByAI && level && level->aiController)
     level->aiController->AI_Deciison_To_Move(step);
+  if (availableToMove > 0 && !isControlledByAI && chooseCue) chooseCue->setActive(true);
   return availableToMove;
 }
 
@@ -83,6 +80,7 @@ void LudoPlayer::OnSix6() {
 void LudoPlayer::OffCircles() {
   for (const Ref<LudoToken>& t : myTokens)
     if (t) t->Offer(false);
+  if (chooseCue) chooseCue->setActive(false);
 }
 
 void LudoPlayer::MoveToken(LudoToken& token) {
@@ -117,7 +115,7 @@ Sequence LudoPlayer::ComeOut(Ref<LudoToken> token) {
   token->isLocked = false;
   token->stepNum = 0;
   token->transform().setParent(&start->tokenParent->transform());
-  if (level) play(level->firstTimeMoveClip);
+  if (level) playOneShot(soundAudioSource, level->firstTimeMoveClip);
   tween::travel(token->entity(), Vec3(0.f), LudoToken::kComeOutSeconds, Space::Local).ease(Ease::Linear);
   co_await wait(LudoToken::kComeOutSeconds);
   start->ChangeChildPositions();
@@ -142,7 +140,7 @@ Sequence LudoPlayer::Walk(Ref<LudoToken> token, int count) {
     Ref<LudoWayPoint> to(squareAhead(*token, 0));
     token->transform().setParent(&to->tokenParent->transform());
     if (from) from->ChangeChildPositions();
-    if (level) play(level->moveClip);
+    if (level) playOneShot(soundAudioSource, level->moveClip);
     token->HopToSquare([to] {
       if (to) to->ChangeChildPositions();
     });
@@ -163,7 +161,7 @@ Sequence LudoPlayer::Walk(Ref<LudoToken> token, int count) {
 
   bool won = false;
   if (square.isWinPlace && level) {
-    play(level->goalClip);
+    playOneShot(soundAudioSource, level->goalClip);
     won = level->CheckWinCondition(side());
     if (won) {
       if (isRed) level->redWin += 1;
@@ -181,7 +179,7 @@ Sequence LudoPlayer::Walk(Ref<LudoToken> token, int count) {
   if (captured) {
     square.ChangeChildPositions();
     isSix = true;  // a capture earns another roll
-    if (level) play(level->killClip);
+    if (level) playOneShot(soundAudioSource, level->killClip);
   }
   co_await nextFrame();
   co_await nextFrame();

@@ -28,6 +28,7 @@ class LudoPlayer : public Component {
   Ref<LudoDice> _myDice;
   std::vector<Ref<Entity>> _onDice;   // the roll control, shown when the side may roll
   std::vector<Ref<Entity>> _offDice;  // the turn highlight, shown for the side's whole turn
+  Ref<Entity> chooseCue;              // "MOVE!" beside the die while a player's tokens wait to be chosen
   bool isAnyOneOpenToMove = false;    // a token of the side is out of the yard
   Ref<LudoManager> level;
   bool isSix = false;  // another roll follows this move
@@ -55,7 +56,6 @@ class LudoPlayer : public Component {
   // Offers the tokens that pass `canMove`; gives back how many there are.
   template <class Pred>
   int offer(Pred canMove, int step);
-  void play(const ClipPtr& clip);
   Sequence ComeOut(Ref<LudoToken> token);
   Sequence Walk(Ref<LudoToken> token, int count);
   bool moving_ = false;

@@ -63,7 +63,7 @@ constexpr float kTrayMaxWidth = 4.6f;
 constexpr float kTrayHeight = 1.4f;
 constexpr float kDieSize = 1.05f;
 // Across the tray: the side's name on the left, the die in the middle,
-// "ROLL!" on the right, as shares of the tray's width.
+// "ROLL!" or "MOVE!" on the right, as shares of the tray's width.
 constexpr float kNameX = -0.3f;
 constexpr float kRollWordX = 0.3f;
 constexpr float kWordHeight = 0.42f;
@@ -294,6 +294,8 @@ void buildTray(Scene& s, Entity* canvas, LudoManager& manager, Side side, Vec2 c
   word("Name", side.red ? "RED" : (bot ? "BOT" : "BLUE"), kNameX);
   SpriteRenderer* rollWord = word("RollWord", "ROLL!", kRollWordX);
   rollWord->entity().setActive(false);
+  SpriteRenderer* moveWord = word("MoveWord", "MOVE!", kRollWordX);
+  moveWord->entity().setActive(false);
 
   Entity* dieEntity = s.create(name + "Dice", tray);
   auto* face = dieEntity->add<SpriteRenderer>();
@@ -331,7 +333,10 @@ void buildTray(Scene& s, Entity* canvas, LudoManager& manager, Side side, Vec2 c
 
   side.player->_myDice = side.die;
   side.player->_onDice = {Ref<Entity>(button)};
-  if (!bot) side.player->_onDice.push_back(Ref<Entity>(&rollWord->entity()));
+  if (!bot) {
+    side.player->_onDice.push_back(Ref<Entity>(&rollWord->entity()));
+    side.player->chooseCue = &moveWord->entity();
+  }
   side.player->_offDice = {Ref<Entity>(&glow->entity())};
   if (!side.red) manager.blueButton = img;
 }
