@@ -230,16 +230,17 @@ BoardPlace placeBoard(const Camera& cam, const MatchHud& hud) {
     }
   const float right = halfWidth - kEdgeGap;
   const float tallest = 2.f * (cam.size - kTrayBand);
-  float side = std::min(right - left, tallest);
-  if (side < kMinBoardSide) {
-    side = std::min(2.f * (halfWidth - kEdgeGap), tallest);
+  // The picture, shadow and all, fits the room; the board is its share of it.
+  float picture = std::min(right - left, tallest);
+  if (picture * kBoardShare < kMinBoardSide) {
+    picture = std::min(2.f * (halfWidth - kEdgeGap), tallest);
     DebugLog::write("Ludo: the screen is too narrow for the board beside the back button; the board is " +
-                    std::to_string(side) + " units wide");
-    return {side, 0.f};
+                    std::to_string(picture * kBoardShare) + " units wide");
+    return {picture * kBoardShare, 0.f};
   }
   // Centred when it clears the back button, otherwise just right of it.
-  float x = std::clamp(0.f, left + side * 0.5f, right - side * 0.5f);
-  return {side, x};
+  float x = std::clamp(0.f, left + picture * 0.5f, right - picture * 0.5f);
+  return {picture * kBoardShare, x};
 }
 
 ParticleSystem* effect(Scene& s, const std::string& name, int count, FloatRange speed, FloatRange life, FloatRange size,
