@@ -40,9 +40,8 @@ struct Matches : ludo::testing::LudoFixture {
     int blueCaptures = 0;
   };
   Result play(int difficulty, std::uint64_t seed) {
-    Rand::seed(seed);
-    open(false, difficulty);
-    h.frameTime = kFrame;
+    open(false, difficulty, {.seed = seed});
+    h.frameTime = kMatchFrame;
     LudoManager& m = manager();
     LudoPlayer& redSide = red();
     Result r;
@@ -66,7 +65,7 @@ struct Matches : ludo::testing::LudoFixture {
     return r;
   }
   static constexpr float kMaxMatchSeconds = 900.f;
-  static constexpr float kFrame = 0.1f;
+  static constexpr float kMatchFrame = 0.1f;
 };
 
 }  // namespace

@@ -11,24 +11,16 @@
 #include "games/board/ludo/LudoPlayer.h"
 #include "games/board/ludo/LudoToken.h"
 #include "games/board/ludo/LudoWayPoint.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace duel::ludo::testing {
 
 // The real Ludo scene in the harness, two players or against the bot, with
 // a stand-in menu at build index 1. Rolls can be thrown through the die or
 // handed to a side as a value, and tokens set down on any square.
-struct LudoFixture : duel::testing::ShellFixture {
-  void open(bool twoPlayers, int difficulty = 1) {
-    GameManager& gm = GameManager::Instance();
-    gm.IsPlayerVsPlayer = twoPlayers;
-    gm.DifficultyStatus = difficulty;
-    gm.CurrentGameName = "Ludo";
-    const GameEntry* game = GameRegistry::find("Ludo");
-    ASSERT_NE(game, nullptr);
-    h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-    ASSERT_TRUE(h.load(game->buildIndex));
-    h.step();  // the scene's first frame
+struct LudoFixture : duel::testing::GameFixture {
+  void open(bool twoPlayers, int difficulty = 1, const duel::testing::Opening& how = {}) {
+    openGame("Ludo", modeOf(twoPlayers), difficulty, how);
   }
 
   LudoManager& manager() { return *h.findComponent<LudoManager>(); }

@@ -11,19 +11,12 @@ using namespace duel::ludo;
 
 namespace {
 
-struct Shape {
-  const char* name;
-  Vec2 size;
-};
-const Shape kShapes[] = {{"9:16", {1080.f, 1920.f}},  {"9:19.5", {1080.f, 2340.f}}, {"10:16", {1200.f, 1920.f}},
-                         {"3:4", {1536.f, 2048.f}},   {"small phone", {540.f, 960.f}}};
-
 // A finger's contact is about a centimetre; on a phone's 1080 pixels across
 // (some 6.5 cm) that is some 160 pixels, and a token's touch area may not be
 // much smaller than half of it.
 constexpr float kMinTouchShareOfWidth = 0.07f;
 
-struct Screens : ludo::testing::LudoFixture {};
+struct Screens : ludo::testing::LudoFixture, ::testing::WithParamInterface<duel::testing::ScreenShape> {};
 
 Vec4 worldRect(const SpriteRenderer& r) {
   WorldRect w = r.worldBounds();
@@ -32,36 +25,36 @@ Vec4 worldRect(const SpriteRenderer& r) {
 
 }  // namespace
 
-TEST_F(Screens, TheBoardAndBothTraysFitEveryScreenClearOfTheBackButton) {
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    h.engine().setScreenSize(shape.size);
-    open(true);
-    const Camera& cam = *Camera::main(h.scene());
-    const Vec4 board = worldRect(*h.find("BoardPicture")->get<SpriteRenderer>());
-    EXPECT_GE(board.x, -cam.halfWidth());
-    EXPECT_LE(board.z, cam.halfWidth());
+TEST_P(Screens, TheBoardAndBothTraysFitClearOfTheBackButton) {
+  open(true, 1, {.screen = GetParam().size});
+  const Camera& cam = *Camera::main(h.scene());
+  const Vec4 board = worldRect(*h.find("BoardPicture")->get<SpriteRenderer>());
+  EXPECT_GE(board.x, -cam.halfWidth());
+  EXPECT_LE(board.z, cam.halfWidth());
 
-    Vec4 back = h.find("BackButton")->get<RectLayout>()->screenRect();
-    const float backRight = cam.screenToWorld(Vec2(back.x + back.z, back.y)).x;
-    EXPECT_GT(board.x, backRight) << "the board keeps clear of the back button";
+  Vec4 back = h.find("BackButton")->get<RectLayout>()->screenRect();
+  const float backRight = cam.screenToWorld(Vec2(back.x + back.z, back.y)).x;
+  EXPECT_GT(board.x, backRight) << "the board keeps clear of the back button";
 
-    const Vec4 redTray = worldRect(*h.find("RedTray")->findChild("TrayBase")->get<SpriteRenderer>());
-    const Vec4 blueTray = worldRect(*h.find("BlueTray")->findChild("TrayBase")->get<SpriteRenderer>());
-    EXPECT_GE(redTray.y, -cam.size);
-    EXPECT_LE(redTray.w, board.y) << "red's tray lies below the board";
-    EXPECT_GE(blueTray.y, board.w) << "blue's tray lies above it";
-    EXPECT_LE(blueTray.w, cam.size);
+  const Vec4 redTray = worldRect(*h.find("RedTray")->findChild("TrayBase")->get<SpriteRenderer>());
+  const Vec4 blueTray = worldRect(*h.find("BlueTray")->findChild("TrayBase")->get<SpriteRenderer>());
+  EXPECT_GE(redTray.y, -cam.size);
+  EXPECT_LE(redTray.w, board.y) << "red's tray lies below the board";
+  EXPECT_GE(blueTray.y, board.w) << "blue's tray lies above it";
+  EXPECT_LE(blueTray.w, cam.size);
 
-    for (LudoPlayer* side : {&red(), &blue()}) {
-      const Vec4 button = side->_onDice.front()->get<RectLayout>()->screenRect();
-      const Vec2 centre{button.x + button.z * 0.5f, button.y + button.w * 0.5f};
-      const Vec2 die = h.worldToScreen(side->_myDice->transform().position());
-      EXPECT_LT(glm::distance(centre, die), 2.f) << "the roll control lies over its die";
-    }
-
-    auto* touch = token(red(), 0).entity().get<CircleCollider>();
-    const float diameter = 2.f * touch->radius() * touch->transform().lossyScale().x;
-    EXPECT_GE(diameter / (2.f * cam.halfWidth()), kMinTouchShareOfWidth);
+  for (LudoPlayer* side : {&red(), &blue()}) {
+    const Vec4 button = side->_onDice.front()->get<RectLayout>()->screenRect();
+    const Vec2 centre{button.x + button.z * 0.5f, button.y + button.w * 0.5f};
+    const Vec2 die = h.worldToScreen(side->_myDice->transform().position());
+    EXPECT_LT(glm::distance(centre, die), 2.f) << "the roll control lies over its die";
   }
+
+  auto* touch = token(red(), 0).entity().get<CircleCollider>();
+  const float diameter = 2.f * touch->radius() * touch->transform().lossyScale().x;
+  EXPECT_GE(diameter / (2.f * cam.halfWidth()), kMinTouchShareOfWidth);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, Screens,
+                         ::testing::ValuesIn(duel::testing::everyScreenAnd({{"small phone", duel::testing::kSmallPhone}})),
+                         duel::testing::shapeTestName);
