@@ -133,6 +133,10 @@ TEST_F(Captures, ATokenCapturedNearItsGoalComesOutAgainOnItsStartSquare) {
   b.OnDeath();
   blue().CheckAllLocked();
   EXPECT_EQ(b.stepNum, -1);
+  // The bot reads a yard token's six literally: the square before the sixth,
+  // not (as with the old step count) its goal.
+  ai().stepCount = 6;
+  EXPECT_EQ(ai().targetOf(b), &square(blue(), 5));
   giveTurn(blue());
   roll(blue(), 6);
   ASSERT_TRUE(b.isOffered());
