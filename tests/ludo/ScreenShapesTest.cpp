@@ -32,12 +32,18 @@ TEST_P(Screens, TheBoardAndBothTraysFitClearOfTheBackButton) {
   EXPECT_GE(board.x, -cam.halfWidth());
   EXPECT_LE(board.z, cam.halfWidth());
 
-  Vec4 back = h.find("BackButton")->get<RectLayout>()->screenRect();
-  const float backRight = cam.screenToWorld(Vec2(back.x + back.z, back.y)).x;
-  EXPECT_GT(board.x, backRight) << "the board keeps clear of the back button";
+  const Vec4 b = h.find("BackButton")->get<RectLayout>()->screenRect();
+  const Vec3 lo = cam.screenToWorld(Vec2(b.x, b.y)), hi = cam.screenToWorld(Vec2(b.x + b.z, b.y + b.w));
+  const Vec4 back{lo.x, lo.y, hi.x, hi.y};
+  auto clearOfBack = [&](const Vec4& r) { return r.z < back.x || r.x > back.z || r.w < back.y || r.y > back.w; };
+  EXPECT_TRUE(clearOfBack(board)) << "the board keeps clear of the back button";
 
   const Vec4 redTray = worldRect(*h.find("RedTray")->findChild("TrayBase")->get<SpriteRenderer>());
   const Vec4 blueTray = worldRect(*h.find("BlueTray")->findChild("TrayBase")->get<SpriteRenderer>());
+  EXPECT_TRUE(clearOfBack(redTray));
+  EXPECT_TRUE(clearOfBack(blueTray));
+  EXPECT_GE(redTray.x, -cam.halfWidth());
+  EXPECT_LE(redTray.z, cam.halfWidth());
   EXPECT_GE(redTray.y, -cam.size);
   EXPECT_LE(redTray.w, board.y) << "red's tray lies below the board";
   EXPECT_GE(blueTray.y, board.w) << "blue's tray lies above it";

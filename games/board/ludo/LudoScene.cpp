@@ -25,6 +25,7 @@
 #include "engine/ui/TextStamp.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "games/board/ludo/LudoAI.h"
 #include "games/board/ludo/LudoBoard.h"
 #include "games/board/ludo/LudoDice.h"
@@ -214,33 +215,57 @@ SpriteRenderer* picture(Scene& s, Entity* parent, const std::string& name, const
   return r;
 }
 
-// The side of the board and its centre's x: as big as the width right of
-// the back button allows, leaving each player's tray its band.
+// The room the table gives, in world units: where the back button is, so
+// that nothing of the game lies under it.
+struct Room {
+  float left, right;  // the view's edges, less a margin
+  Vec4 back;          // the back button: min x, min y, max x, max y
+  // The leftmost x for something spanning yMin … yMax: right of the back
+  // button when they share a height, else the view's edge.
+  float leftFor(float yMin, float yMax) const {
+    bool beside = yMax > back.y && yMin < back.w;
+    return beside ? std::max(left, back.z + kBackButtonGap) : left;
+  }
+};
+
+Room roomOf(const Camera& cam, const MatchHud& hud) {
+  Room r{-cam.halfWidth() + kEdgeGap, cam.halfWidth() - kEdgeGap, Vec4(-1e6f, -1e6f, -1e6f, -1e6f)};
+  if (hud.back)
+    if (auto* layout = hud.back->entity().get<RectLayout>()) {
+      Vec4 b = layout->screenRect();
+      Vec3 lo = cam.screenToWorld(Vec2(b.x, b.y)), hi = cam.screenToWorld(Vec2(b.x + b.z, b.y + b.w));
+      r.back = {lo.x, lo.y, hi.x, hi.y};
+    }
+  return r;
+}
+
+// A span of `wanted` width between `left` and `right`, as near x = `at` as it fits.
+struct Span {
+  float width, x;
+};
+Span fit(float wanted, float left, float right, float at) {
+  float width = std::min(wanted, right - left);
+  return {width, std::clamp(at, left + width * 0.5f, right - width * 0.5f)};
+}
+
+// The side of the board and its centre's x: as big as the room allows,
+// leaving each player's tray its band.
 struct BoardPlace {
   float side;
   float x;
 };
-BoardPlace placeBoard(const Camera& cam, const MatchHud& hud) {
-  const float halfWidth = cam.halfWidth();
-  float left = -halfWidth;
-  if (hud.back)
-    if (auto* layout = hud.back->entity().get<RectLayout>()) {
-      Vec4 r = layout->screenRect();
-      left = cam.screenToWorld(Vec2(r.x + r.z, r.y)).x + kBackButtonGap;
-    }
-  const float right = halfWidth - kEdgeGap;
+BoardPlace placeBoard(const Camera& cam, const Room& room) {
   const float tallest = 2.f * (cam.size - kTrayBand);
   // The picture, shadow and all, fits the room; the board is its share of it.
-  float picture = std::min(right - left, tallest);
-  if (picture * kBoardShare < kMinBoardSide) {
-    picture = std::min(2.f * (halfWidth - kEdgeGap), tallest);
+  float picture = std::min(room.right - room.left, tallest);
+  const float left = room.leftFor(-picture * 0.5f, picture * 0.5f);
+  Span span = fit(picture, left, room.right, 0.f);
+  if (span.width * kBoardShare < kMinBoardSide) {
+    span = fit(picture, room.left, room.right, 0.f);
     DebugLog::write("Ludo: the screen is too narrow for the board beside the back button; the board is " +
-                    std::to_string(picture * kBoardShare) + " units wide");
-    return {picture * kBoardShare, 0.f};
+                    std::to_string(span.width * kBoardShare) + " units wide");
   }
-  // Centred when it clears the back button, otherwise just right of it.
-  float x = std::clamp(0.f, left + picture * 0.5f, right - picture * 0.5f);
-  return {picture * kBoardShare, x};
+  return {span.width * kBoardShare, span.x};
 }
 
 ParticleSystem* effect(Scene& s, const std::string& name, int count, FloatRange speed, FloatRange life, FloatRange size,
@@ -354,11 +379,16 @@ void buildLudoScene(Scene& s) {
   cam->background = kBgDefault;
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
-  hud.hideScores();  // a race, not a score: the first token home wins
+  // A race, not a score: the first token home wins, and no score is shown,
+  // not even on the win panel.
+  hud.hideScores();
+  for (const Ref<UiText>& score : {hud.redScore, hud.blueScore})
+    if (score) score->text.clear();
   // The count-down plays over the board without holding red's first roll back.
   if (hud.countDownPanel)
     if (auto* cover = hud.countDownPanel->get<UiImage>()) cover->raycastTarget = false;
-  const BoardPlace place = placeBoard(*cam, hud);
+  const Room room = roomOf(*cam, hud);
+  const BoardPlace place = placeBoard(*cam, room);
   const float square = place.side / kBoardSquares;
 
   Entity* bg = s.create("Background");
@@ -464,9 +494,12 @@ void buildLudoScene(Scene& s) {
 
   // Each tray sits in the middle of its player's band between the board and the edge.
   const float trayY = place.side * 0.25f + cam->size * 0.5f;
-  const float trayWidth = std::min({kTrayMaxWidth, place.side, 2.f * cam->halfWidth() - 2.f * kEdgeGap});
-  buildTray(s, ui, *manager, sides[0], {place.x, -trayY}, trayWidth, false);
-  buildTray(s, ui, *manager, sides[1], {place.x, trayY}, trayWidth, bot);
+  for (bool red : {true, false}) {
+    const float y = red ? -trayY : trayY;
+    const float left = room.leftFor(y - kTrayHeight * 0.5f, y + kTrayHeight * 0.5f);
+    const Span tray = fit(std::min(kTrayMaxWidth, place.side), left, room.right, place.x);
+    buildTray(s, ui, *manager, sides[red ? 0 : 1], {tray.x, y}, tray.width, red ? false : bot);
+  }
 
   hud.wire(*manager);
   manager->aiController = ai;
