@@ -133,6 +133,7 @@ Sequence LudoPlayer::Walk(Ref<LudoToken> token, int count) {
   }
   // Each hop starts at its own time from the first, so frame lengths do not add up.
   const double started = gameClock().sceneTime;
+  token->Lift(true);
   for (int i = 0; i < count && token; ++i) {
     token->FinishHop();
     LudoWayPoint* from = squareAhead(*token, 0);
@@ -148,6 +149,7 @@ Sequence LudoPlayer::Walk(Ref<LudoToken> token, int count) {
   }
   if (!token) co_return;
   token->FinishHop();
+  token->Lift(false);
   LudoWayPoint& square = *squareAhead(*token, 0);
 
   bool captured = false;

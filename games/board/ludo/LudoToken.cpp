@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "games/board/ludo/LudoManager.h"
 #include "games/board/ludo/LudoPlayer.h"
@@ -14,6 +15,13 @@ namespace duel::ludo {
 void LudoToken::onFirstFrame() {
   startPos = transform().localPosition();
   if (Transform* p = transform().parent()) startParent = &p->entity();
+  if (auto* look = entity().get<SpriteRenderer>()) order_ = look->orderInLayer;
+}
+
+void LudoToken::Lift(bool on) {
+  // Above every resting token, and below the trays and the die.
+  constexpr int kLift = 1;
+  if (auto* look = entity().get<SpriteRenderer>()) look->orderInLayer = order_ + (on ? kLift : 0);
 }
 
 void LudoToken::Offer(bool on) {

@@ -44,12 +44,15 @@ class LudoToken : public Component {
   void FinishHop();
   // One hop onto the square the token has just become a child of.
   void HopToSquare(std::function<void()> landed);
+  // A walking token is drawn over the tokens it passes.
+  void Lift(bool on);
 
   void onFirstFrame() override;  // takes its yard place
   void onPressed(const Touch& touch) override;
 
  private:
   TweenRef hop_;
+  int order_ = 0;  // its drawing order at rest
 };
 
 }  // namespace duel::ludo
