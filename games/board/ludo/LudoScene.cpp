@@ -372,11 +372,7 @@ void buildTray(Scene& s, Entity* canvas, LudoManager& manager, Side side, Vec2 c
 void buildLudoScene(Scene& s) {
   const bool bot = !GameManager::Instance().IsPlayerVsPlayer;
 
-  Entity* camEntity = s.create("Main Camera");
-  camEntity->transform().setPosition({0.f, 0.f, -10.f});
-  auto* cam = camEntity->add<Camera>();
-  cam->size = kCameraSize;
-  cam->background = kBgDefault;
+  Camera* cam = Camera::addMain(s, kBgDefault, kCameraSize);
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
   // A race, not a score: the first token home wins, and no score is shown,
@@ -544,13 +540,10 @@ CatalogueArt makeLudoArt() {
   CatalogueArt a;
   a.button = makeLudoButton();
 
-  Sprite titleBase = art::paintSprite("ludo:titlebase", 1100, 260, [](art::Painter& p) {
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), kInk);
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f), colors::white);
+  a.title = MatchArt::titleCard("ludo", "LUDO", 120, [](art::Painter& p, const art::Shape&) {
     paintToken(p, {120.f, 130.f}, 150.f, true);
     paintToken(p, {980.f, 130.f}, 150.f, false);
   });
-  a.title = MatchArt::labelled("ludo:title", titleBase, "LUDO", 120, kInk);
 
   a.info = art::paintSprite("ludo:info", 800, 1100, [](art::Painter& p) {
     Image& img = p.image();
