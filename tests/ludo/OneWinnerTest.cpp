@@ -15,6 +15,9 @@ TEST_F(OneWinner, ShowWinnerForTheOtherSideAfterAWinShowsNoSecondPanel) {
   manager().ShowWinner(2);
   EXPECT_TRUE(manager().RedWinPanel->activeSelf());
   EXPECT_FALSE(manager().BlueWinPanel->activeSelf());
+  // A race has no score: the panel says who won and nothing more.
+  for (auto* line : manager().RedWinPanel->getAllInChildren<UiText>())
+    if (line->entity().name.rfind("Score", 0) == 0) EXPECT_EQ(line->text, "") << line->entity().name;
   h.run(6.f);
   EXPECT_TRUE(inMenu());
   EXPECT_EQ(reports("Progression", "Complete"), 1);

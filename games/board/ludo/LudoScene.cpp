@@ -574,7 +574,10 @@ CatalogueArt makeLudoArt() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    GameRegistry::add({"Ludo", "Ludo", "board", buildLudoScene, makeLudoArt, makeLudoButton});
+    GameRegistry::add({"Ludo", "Ludo", "board", buildLudoScene, makeLudoArt, makeLudoButton,
+                       "Tap your die to roll. A six brings a token out of your yard and rolls again; then tap a "
+                       "ringed token to move it that many squares. Land on the other colour to send it home, "
+                       "except on a star. The first token to reach the middle wins."});
 }  // namespace
 
 }  // namespace duel::ludo
