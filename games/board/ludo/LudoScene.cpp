@@ -575,9 +575,8 @@ CatalogueArt makeLudoArt() {
 namespace {
 [[maybe_unused]] const bool registered =
     GameRegistry::add({"Ludo", "Ludo", "board", buildLudoScene, makeLudoArt, makeLudoButton,
-                       "Tap your die to roll. A six brings a token out of your yard and rolls again; then tap a "
-                       "ringed token to move it that many squares. Land on the other colour to send it home, "
-                       "except on a star. The first token to reach the middle wins."});
+                       "Tap your die to roll; a six brings a token out and rolls again. Tap a ringed token to "
+                       "move it. Land on the other colour to send it home; stars are safe. First token home wins."});
 }  // namespace
 
 }  // namespace duel::ludo
