@@ -176,13 +176,7 @@ void KnifeThrowManager::PlayResetParticle() {
 // ---- the end of the match
 // ----------------------------------------------------------
 
-void KnifeThrowManager::Player1Win() {
-  StartPanelManager::Player1Win();
-  if (currentTarget) currentTarget->StopRotations();
-}
-
-void KnifeThrowManager::Player2Win() {
-  StartPanelManager::Player2Win();
+void KnifeThrowManager::OnWin(bool /*redWon*/) {
   if (currentTarget) currentTarget->StopRotations();
 }
 

@@ -48,8 +48,6 @@ class KnifeThrowManager : public StartPanelManager, public Unique<KnifeThrowMana
   KnifeTarget *NewTarget();
   void ResetGame();
   void PlayResetParticle();
-  void Player1Win() override;
-  void Player2Win() override;
   void RedPanel() override;
   void BluePanel() override;
   void Interstitial() override {}
@@ -81,6 +79,8 @@ class KnifeThrowManager : public StartPanelManager, public Unique<KnifeThrowMana
   void HideBlueInput() override;
   void ActivateBot() override;
   void StopInput() override;
+  // The target stops with the winning point.
+  void OnWin(bool redWon) override;
 
  private:
   Sequence ChangeTargetSteps();
