@@ -92,9 +92,9 @@ TEST_F(KnifeMatch, AgainstTheBotBluesHalfIsOff) {
   EXPECT_EQ(manager->player1Count, 5);
 }
 
-// On every screen the target with its knives fits between the edges and
-// clear of the back button, the ready knives sit inside their halves, and
-// the icon rows stay on the screen.
+// On every screen the target with its knives fits between the icon
+// columns, the ready knives sit inside their halves, and the icon rows stay
+// on the screen and clear of the back button.
 TEST_F(KnifeMatch, ScreensOfAnyShape) {
   for (const ScreenShape &shape : everyScreenAnd({{"landscape", {1920.f, 1080.f}}})) {
     SCOPED_TRACE(shape.name);
@@ -106,10 +106,10 @@ TEST_F(KnifeMatch, ScreensOfAnyShape) {
     auto *button = h.scene().find("BackButton");
     ASSERT_NE(button, nullptr);
     const Vec4 r = button->get<RectLayout>()->screenRect();
-    const float buttonRightWorld = -half + 2.f * half * (r.x + r.z) / shape.size.x;
-    EXPECT_LT(-reach, 0.f);
-    EXPECT_GT(-reach, buttonRightWorld) << "stuck knives pass under the back button";
-    EXPECT_LT(reach, half);
+    // The icon columns' inner edge, in world units from the middle.
+    const Vec4 first = manager->player1imgs.front()->entity().get<RectLayout>()->screenRect();
+    const float columnInner = half - 2.f * half * (first.x + first.z) / shape.size.x;
+    EXPECT_LT(reach, columnInner) << "stuck knives pass over the icons";
     const float knifeTop = blue->knife->transform().position().y + 0.6f;
     EXPECT_LT(knifeTop, cam->size);
     EXPECT_GT(blue->knife->transform().position().y - 0.6f, reach);
@@ -120,8 +120,9 @@ TEST_F(KnifeMatch, ScreensOfAnyShape) {
         EXPECT_GE(ir.y, 0.f);
         EXPECT_LE(ir.x + ir.z, shape.size.x + 0.5f);
         EXPECT_LE(ir.y + ir.w, shape.size.y + 0.5f);
-        // Clear of the back button in the middle of the left edge.
-        EXPECT_TRUE(ir.y + ir.w < r.y || ir.y > r.y + r.w);
+        // Clear of the back button in red's corner.
+        const bool apart = ir.y > r.y + r.w || ir.y + ir.w < r.y || ir.x > r.x + r.z || ir.x + ir.z < r.x;
+        EXPECT_TRUE(apart);
       }
   }
 }

@@ -309,5 +309,5 @@ TEST(Body, AnAngularImpulseThatIsNotFiniteIsIgnoredAndLogged) {
   b->get<Rigidbody>()->addAngularImpulse(std::nanf(""));
   fixedSteps(h, 1);
   EXPECT_EQ(b->get<Rigidbody>()->angularVelocity(), 0.f);
-  EXPECT_TRUE(DebugLog::contains("angular impulse that is not finite"));
+  EXPECT_TRUE(DebugLog::contains("Rigidbody on Disc: ignored an angular impulse that is not finite"));
 }

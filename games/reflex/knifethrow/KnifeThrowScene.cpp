@@ -45,9 +45,9 @@ using art::Shape;
 // ---- scene values ---------------------------------------------------------
 
 constexpr float kCameraSize = 5.f;  // the usual 10-unit-high world
-// The target and the knives stuck in it need this much of the world's width
-// beside the middle, and the back button sits on the left edge: narrower
-// screens see more of the world's height instead.
+// The target with the knives stuck in it and, beside them, the icon
+// columns at the edges need this much of the world's width beside the
+// middle: narrower screens see more of the world's height instead.
 constexpr float kMinHalfWidth = 2.95f;
 
 // Six knives a side on each target and first to fifteen: a match is three
@@ -103,10 +103,11 @@ constexpr float kAimTopAboveRim = 1.0f;
 
 // ---- icons ----
 // Reference units of the 1080 x 1920 design: a column up the thrower's
-// left-hand edge, clear of the back button in the middle of the left edge.
+// left-hand edge, starting above the back button in red's corner (blue's
+// column is the same seen from blue's side).
 constexpr Vec2 kIconSize{70.f, 110.f};
 constexpr float kIconGap = 12.f;
-constexpr Vec2 kIconStart{60.f, 90.f};  // from the corner, the first icon's centre
+constexpr Vec2 kIconStart{60.f, 240.f};  // from the corner, the first icon's centre
 
 // Drawing order: target, stuck knives on it, flying knives, sparks.
 constexpr int kTargetOrder = 0;
@@ -578,8 +579,13 @@ CatalogueArt makeKnifeThrowArt() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = GameRegistry::add(
-    {"KnifeThrow", "Knife Throw", "reflex", buildKnifeThrowScene, makeKnifeThrowArt, makeKnifeThrowButton});
+[[maybe_unused]] const bool registered =
+    GameRegistry::add({"KnifeThrow", "Knife Throw", "reflex", buildKnifeThrowScene, makeKnifeThrowArt,
+                       makeKnifeThrowButton,
+                       "Tap your half to throw a knife at the spinning target. A knife in the wood scores; one "
+                       "that hits a stuck knife bounces off and scores nothing. " +
+                           std::to_string(kKnivesPerTarget) + " knives each per target. First to " +
+                           std::to_string(kMaxScore) + " wins."});
 }  // namespace
 
 }  // namespace duel
