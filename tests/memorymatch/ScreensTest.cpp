@@ -1,0 +1,70 @@
+// The table on phones and tablets: every card inside the view, none under
+// the back button or a score, and the band between the two blocks free for
+// the pair on show and the turn banners.
+#include "MemoryMatchFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectLayout.h"
+
+using namespace duel;
+using namespace duel::memorymatch;
+
+namespace {
+
+struct Shape {
+  const char* name;
+  Vec2 size;
+};
+const Shape kShapes[] = {{"9:16", {1080.f, 1920.f}},  {"9:19.5", {1080.f, 2340.f}}, {"10:16", {1200.f, 1920.f}},
+                         {"3:4", {1536.f, 2048.f}},   {"small 9:16", {540.f, 960.f}}};
+
+WorldRect worldRectOf(const Camera& cam, const std::string& name, Harness& h) {
+  Vec4 r = h.find(name)->get<RectLayout>()->screenRect();
+  Vec3 a = cam.screenToWorld({r.x, r.y}), b = cam.screenToWorld({r.x + r.z, r.y + r.w});
+  return {Vec2(a), Vec2(b)};
+}
+
+}  // namespace
+
+TEST(MemoryMatchScreens, TheCardsFitEveryScreenClearOfTheBackButtonTheScoresAndTheBand) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    GameManager::ResetForNewRun();
+    GameManager::Instance().IsPlayerVsPlayer = true;
+    Harness h(1, shape.size);
+    h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
+    const GameEntry* game = GameRegistry::find("MemoryMatch");
+    ASSERT_NE(game, nullptr);
+    h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
+    ASSERT_TRUE(h.load(game->buildIndex));
+    h.run(Level::kCountDownLength + 0.6f);  // dealt, the first banner shown
+
+    Camera* cam = Camera::main(h.scene());
+    const WorldRect back = worldRectOf(*cam, "BackButton", h);
+    const WorldRect redScore = worldRectOf(*cam, "RedPointsTxt", h);
+    const WorldRect blueScore = worldRectOf(*cam, "BluePointsTxt", h);
+    const WorldRect redBanner = worldRectOf(*cam, "RedTurnImg", h);
+    const WorldRect blueBanner = worldRectOf(*cam, "BlueTurnImg", h);
+    auto* ctrl = h.findComponent<MemoryMatchController>();
+    float cardSide = 0.f;
+    for (auto& c : ctrl->cards) {
+      WorldRect r = c->_spriteRenderer->worldBounds();
+      cardSide = r.size().x;
+      EXPECT_GE(r.min.x, -cam->halfWidth());
+      EXPECT_LE(r.max.x, cam->halfWidth());
+      EXPECT_GE(r.min.y, -cam->size);
+      EXPECT_LE(r.max.y, cam->size);
+      for (const WorldRect* ui : {&back, &redScore, &blueScore, &redBanner, &blueBanner})
+        EXPECT_FALSE(r.overlaps(*ui)) << "card " << c->entity().name;
+    }
+    // Fingertip-sized: more than a tenth of the view's height.
+    EXPECT_GT(cardSide, 1.f);
+    // The pair on show sits in the band, clear of the cards around it.
+    for (const Ref<Entity>& spot : {ctrl->firstCardMatchecPos, ctrl->secondCardMatchedPos}) {
+      float half = cardSide / MemoryMatchCard::kRestScale.x * spot->transform().localScale().x * 0.5f;
+      Vec2 c = Vec2(spot->transform().position());
+      WorldRect shown{c - Vec2(half), c + Vec2(half)};
+      EXPECT_FALSE(shown.overlaps(back));
+      for (auto& card : ctrl->cards) EXPECT_FALSE(shown.overlaps(card->_spriteRenderer->worldBounds()));
+    }
+  }
+}
