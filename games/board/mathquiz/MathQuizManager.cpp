@@ -1,0 +1,25 @@
+#include "games/board/mathquiz/MathQuizManager.h"
+
+#include "games/board/mathquiz/MathQuizController.h"
+#include "shell/GameManager.h"
+
+namespace duel::mathquiz {
+
+void MathQuizManager::OnSceneStart() {
+  TotalPointsCounter = 0;
+  isPlayervsPlayer = GameManager::Instance().IsPlayerVsPlayer;
+}
+
+void MathQuizManager::StartPlay() {
+  if (_mathQuizController) _mathQuizController->StartGame();
+}
+
+void MathQuizManager::PlayCorrectAnswerSound() {
+  if (CorrectAnswerSound) CorrectAnswerSound->play();
+}
+
+void MathQuizManager::PlayWrongAnswerSound() {
+  if (WrongAnswerSound) WrongAnswerSound->play();
+}
+
+}  // namespace duel::mathquiz
