@@ -41,7 +41,7 @@ namespace shapes = art::shapes;
 constexpr int kAnswerButtons = 4;
 constexpr Vec2 kButtonSize{240.f, 200.f};
 constexpr float kButtonPitch = 262.f;  // four buttons and their gaps fill the 1080 width
-constexpr float kRowY = 0.3f;          // of the half: above the score in the corner
+constexpr float kRowY = 0.34f;         // of the half: above the score in the corner on every shape
 // The question sits nearer the middle of the table, where both rows of eyes meet.
 constexpr Vec2 kQuestionSize{880.f, 300.f};
 constexpr float kQuestionY = 0.66f;
@@ -339,13 +339,13 @@ CatalogueArt makeMathQuizArt() {
   a.info = art::paintSprite("mathquiz:info", 800, 1100, [](art::Painter& p) {
     Image& img = p.image();
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 48.f), colors::white);
-    stampWords(img, "THE SAME SUM FOR BOTH", 50, {400.f, 1030.f}, kInk);
-    p.fill(shapes::roundedBox({400.f, 810.f}, {380.f, 150.f}, 40.f), kRedHalf);
-    paintHalf(p, {400.f, 810.f}, 700.f, colors::red, {"6 * 7", {41, 42, 45, 38}, 1, true, true}, false);
-    stampWords(img, "FIRST RIGHT ANSWER: +1", 46, {400.f, 620.f}, kCorrect);
-    p.fill(shapes::roundedBox({400.f, 440.f}, {380.f, 150.f}, 40.f), kRedHalf);
-    paintHalf(p, {400.f, 440.f}, 700.f, colors::red, {"9 - 12", {-3, 3, -2, 1}, 1, false, true}, false);
-    stampWords(img, "WRONG? BLUE GETS THE POINT", 42, {400.f, 250.f}, kInk);
+    stampWords(img, "THE SAME SUM FOR BOTH", 50, {400.f, 1045.f}, kInk);
+    p.fill(shapes::roundedBox({400.f, 840.f}, {380.f, 160.f}, 40.f), kRedHalf);
+    paintHalf(p, {400.f, 840.f}, 600.f, colors::red, {"6 * 7", {41, 42, 45, 38}, 1, true, true}, false);
+    stampWords(img, "FIRST RIGHT ANSWER: +1", 46, {400.f, 640.f}, kCorrect);
+    p.fill(shapes::roundedBox({400.f, 440.f}, {380.f, 160.f}, 40.f), kRedHalf);
+    paintHalf(p, {400.f, 440.f}, 600.f, colors::red, {"9 - 12", {-3, 3, -2, 1}, 1, false, true}, false);
+    stampWords(img, "WRONG? BLUE GETS THE POINT", 42, {400.f, 232.f}, kInk);
     p.fill(shapes::roundedBox({400.f, 100.f}, {380.f, 62.f}, 40.f), colors::red);
     stampWords(img, "FIRST TO 10 WINS!", 56, {400.f, 100.f}, colors::white);
   });

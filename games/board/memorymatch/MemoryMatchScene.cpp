@@ -382,10 +382,10 @@ CatalogueArt makeMemoryMatchArt() {
   Sprite titleBase = art::paintSprite("memorymatch:titlebase", 1100, 260, [](art::Painter& p) {
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), kInk);
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f), colors::white);
-    paintFront(p, {120.f, 130.f}, 170.f, 0);
-    paintBack(p, {980.f, 130.f}, 170.f);
+    paintFront(p, {110.f, 130.f}, 150.f, 0);
+    paintBack(p, {990.f, 130.f}, 150.f);
   });
-  a.title = MatchArt::labelled("memorymatch:title", titleBase, "MEMORY MATCH", 88, kInk);
+  a.title = MatchArt::labelled("memorymatch:title", titleBase, "MEMORY MATCH", 76, kInk);
 
   a.info = art::paintSprite("memorymatch:info", 800, 1100, [](art::Painter& p) {
     Image& img = p.image();
