@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "common/showcase/ShowcaseScene.h"
 #include "engine/audio/AudioMixer.h"
@@ -70,10 +72,64 @@ bool App::prepare(Engine& engine, int& first) {
   return true;
 }
 
+bool App::loadReplay() {
+  std::ifstream in(options_.replay, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "duelbox: cannot read the replay '%s'\n", options_.replay.c_str());
+    return false;
+  }
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  std::string error;
+  replay_ = ReplayReader::parse(bytes.str(), error);
+  if (!replay_) {
+    std::fprintf(stderr, "duelbox: %s: %s\n", options_.replay.c_str(), error.c_str());
+    return false;
+  }
+  AppOptions& o = options_;
+  o.seed = replay_->seed;
+  o.mode = replay_->mode == "-" ? "" : replay_->mode;
+  o.difficulty = replay_->difficulty == "-" ? "" : replay_->difficulty;
+  o.game = replay_->game == "-" ? "" : replay_->game;
+  o.scene = replay_->scene;
+  o.width = replay_->width;
+  o.height = replay_->height;
+  return true;
+}
+
+bool App::startRecording(Engine& engine, std::uint64_t seed) {
+  const AppOptions& o = options_;
+  if (o.record.empty()) return true;
+  Replay header;
+  header.seed = seed;
+  header.mode = o.mode.empty() ? "-" : o.mode;
+  header.difficulty = o.difficulty.empty() ? "-" : o.difficulty;
+  header.game = o.game.empty() ? "-" : o.game;
+  header.scene = o.scene;
+  header.width = o.width;
+  header.height = o.height;
+  recorder_ = std::make_unique<ReplayWriter>();
+  if (!recorder_->open(o.record, header)) {
+    std::fprintf(stderr, "duelbox: cannot write the recording '%s'\n", o.record.c_str());
+    return false;
+  }
+  ReplayWriter* w = recorder_.get();
+  engine.input.listener = [w](const InputEvent& e) { w->event(e); };
+  return true;
+}
+
+void App::frame(Engine& engine, float seconds) {
+  engine.frame(seconds);
+  if (recorder_) recorder_->frame(seconds);
+}
+
 int App::run() {
+  if (!options_.replay.empty() && !loadReplay()) return 2;
   const AppOptions& o = options_;
   DebugLog::setEcho(o.verbose);
-  Rand::seed(o.seed ? *o.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const std::uint64_t seed =
+      o.seed ? *o.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Rand::seed(seed);
 
   if (o.listGames) {
     printGameList();
@@ -88,14 +144,22 @@ int App::run() {
   if (!prepare(engine, first)) return 2;
   SoundBank::get();  // every stock sound is made once, before the first scene
   engine.setScreenSize(Vec2(o.width, o.height));
+  if (!startRecording(engine, seed)) return 2;
   engine.loadNow(first);
   return o.headless ? runHeadless(engine) : runWindow(engine);
 }
 
 int App::runHeadless(Engine& engine) {
   AudioMixer::get().setBackend(std::make_unique<SilentAudioBackend>());
-  int frames = static_cast<int>(options_.seconds / kHeadlessFrame + 0.5f);
-  for (int i = 0; i < frames; ++i) engine.frame(kHeadlessFrame);
+  if (replay_) {
+    for (const Replay::Frame& f : replay_->frames) {
+      for (const InputEvent& e : f.events) engine.input.push(e);
+      frame(engine, f.seconds);
+    }
+  } else {
+    int frames = static_cast<int>(options_.seconds / kHeadlessFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) frame(engine, kHeadlessFrame);
+  }
   if (!options_.screenshot.empty()) {
     std::string error;
     if (!Screenshot::save(*engine.scene(), options_.width, options_.height, options_.screenshot, &error)) {
@@ -107,7 +171,7 @@ int App::runHeadless(Engine& engine) {
 }
 
 int App::runWindow(Engine& engine) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "duelbox: cannot open a window (%s); try --headless\n", SDL_GetError());
     return 1;
   }
@@ -135,13 +199,14 @@ int App::runWindow(Engine& engine) {
     SDL_GetWindowSize(window, &ww, &wh);
     Vec2 px = backend->size();
     input.setWindow({ww, wh}, {static_cast<int>(px.x), static_cast<int>(px.y)});
-    engine.setScreenSize(px);
+    if (!replay_) engine.setScreenSize(px);  // a replay keeps the screen it was recorded on
   };
   syncSize();
 
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
+  std::size_t replayed = 0;
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -153,18 +218,24 @@ int App::runWindow(Engine& engine) {
         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         syncSize();
       }
-      input.handle(e);
+      if (!replay_) input.handle(e);  // a replay is watched, not played
     }
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>((now - last) / freq);
     last = now;
-    engine.frame(dt);
+    if (replay_) {
+      if (replayed >= replay_->frames.size()) break;
+      const Replay::Frame& f = replay_->frames[replayed++];
+      for (const InputEvent& ev : f.events) engine.input.push(ev);
+      dt = f.seconds;
+    }
+    frame(engine, dt);
     if (engine.scene()) RenderPass::render(*engine.scene(), *backend);
 
     // Without vsync, keep to the target frame rate instead of spinning.
     int target = std::max(engine.settings.targetFrameRate, 1);
     double spent = (SDL_GetPerformanceCounter() - now) / freq;
-    double budget = 1.0 / target;
+    double budget = replay_ ? dt : 1.0 / target;  // a replay keeps its recorded pace
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
   }
   AudioMixer::get().setBackend(std::make_unique<SilentAudioBackend>());

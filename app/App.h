@@ -1,5 +1,9 @@
 #pragma once
+#include <memory>
+#include <optional>
+
 #include "app/AppOptions.h"
+#include "app/Replay.h"
 
 namespace duel {
 
@@ -23,8 +27,16 @@ class App {
   bool prepare(Engine& engine, int& firstScene);
   int runHeadless(Engine& engine);
   int runWindow(Engine& engine);
+  // Reads --replay into the options; false (with a message on stderr) for a bad file.
+  bool loadReplay();
+  // Starts --record; false when the file cannot be written.
+  bool startRecording(Engine& engine, std::uint64_t seed);
+  // One frame, and its line in the recording.
+  void frame(Engine& engine, float seconds);
 
   AppOptions options_;
+  std::optional<Replay> replay_;
+  std::unique_ptr<ReplayWriter> recorder_;
 };
 
 // One line per registered game: build index, name, group.

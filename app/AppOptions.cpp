@@ -29,8 +29,17 @@ std::string usageText() {
          "  --levels-order FILE   catalogue order as JSON {\"Levels\": [...]}\n"
          "  --analytics-log FILE  append analytics reports as JSON lines\n"
          "  --privacy-url URL     privacy-policy page (http or https)\n"
+         "  --record FILE         write the seed, the start and every frame's input to FILE\n"
+         "  --replay FILE         play a recorded run again (headless or in a window)\n"
          "  --verbose             echo the debug log to stderr\n"
-         "  --help                this text\n";
+         "  --help                this text\n"
+         "\n"
+         "Keys: red W A S D to move, Space the main action, Left Shift the second;\n"
+         "      blue the arrows, Enter and Right Shift. The same keys work the menu.\n"
+         "      Escape goes back, F11 toggles full screen.\n"
+         "Game controllers: the first plays red, the second blue; left stick moves,\n"
+         "      bottom button is the main action, right button the second,\n"
+         "      Start or Back goes back.\n";
 }
 
 ParseResult parseOptions(int argc, const char* const* argv) {
@@ -105,12 +114,17 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     } else if (a == "--privacy-url") {
       if (!value(v) || v.empty()) return fail("--privacy-url needs an address");
       o.privacyUrl = v;
+    } else if (a == "--record" || a == "--replay") {
+      if (!value(v) || v.empty()) return fail(a + " needs a file name");
+      (a == "--record" ? o.record : o.replay) = v;
     } else {
       return fail("unknown option '" + a + "' (see --help)");
     }
   }
   if (!o.screenshot.empty() && !o.headless) return fail("--screenshot works with --headless");
   if (o.scene && !o.game.empty()) return fail("give --scene or --game, not both");
+  if (!o.replay.empty() && (o.scene || !o.game.empty() || !o.mode.empty() || !o.difficulty.empty() || o.seed))
+    return fail("--replay takes the game, mode, difficulty and seed from its file");
   return r;
 }
 

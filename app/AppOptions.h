@@ -25,6 +25,10 @@ struct AppOptions {
   bool verbose = false;
   bool help = false;
   bool sizeGiven = false;
+
+  // Record and replay: every frame's length and input, in a file.
+  std::string record;  // --record FILE
+  std::string replay;  // --replay FILE
 };
 
 struct ParseResult {

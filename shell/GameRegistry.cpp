@@ -5,6 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "shell/SplashScene.h"
+#include "shell/keys/GameKeys.h"
+#include "shell/menu/MenuKeyboard.h"
 #include "shell/menu/MenuScene.h"
 
 namespace duel {
@@ -35,6 +37,12 @@ int GameRegistry::buildIndexOf(const std::string& name) {
 bool GameRegistry::add(GameEntry entry) {
   entry.buildIndex = buildIndexOf(entry.name);
   if (entry.buildIndex < 0) return false;
+  // Every game scene gets the game's key and pad bindings, looked up when the
+  // scene is built (the bindings register from a file of their own).
+  entry.buildScene = [build = std::move(entry.buildScene), name = entry.name](Scene& s) {
+    build(s);
+    GameKeys::attach(s, name);
+  };
   entries()[entry.name] = std::move(entry);
   return true;
 }
@@ -59,7 +67,10 @@ const GameEntry* GameRegistry::atIndex(int buildIndex) {
 
 void GameRegistry::registerScenes(Engine& engine) {
   engine.scenes.add(kSplashIndex, "Splash", buildSplashScene);
-  engine.scenes.add(kMenuIndex, "Menu", buildMenuScene);
+  engine.scenes.add(kMenuIndex, "Menu", [](Scene& s) {
+    buildMenuScene(s);
+    MenuKeyboard::attach(s);
+  });
   for (const GameEntry* g : games()) engine.scenes.add(g->buildIndex, g->name, g->buildScene);
 }
 

@@ -4,10 +4,34 @@
 
 namespace duel {
 
-void Input::fingerDown(int fingerId, glm::vec2 p) { queue_.push_back({Kind::Down, fingerId, p}); }
-void Input::fingerMove(int fingerId, glm::vec2 p) { queue_.push_back({Kind::Move, fingerId, p}); }
-void Input::fingerUp(int fingerId, glm::vec2 p) { queue_.push_back({Kind::Up, fingerId, p}); }
-void Input::fingerCancel(int fingerId) { queue_.push_back({Kind::Cancel, fingerId, {}}); }
+void Input::push(const InputEvent& e) {
+  if (listener) listener(e);
+  using T = InputEvent::Type;
+  switch (e.type) {
+    case T::FingerDown:
+      queue_.push_back({Kind::Down, e.id, e.value});
+      controls_.noteTouch();
+      break;
+    case T::FingerMove: queue_.push_back({Kind::Move, e.id, e.value}); break;
+    case T::FingerUp: queue_.push_back({Kind::Up, e.id, e.value}); break;
+    case T::FingerCancel: queue_.push_back({Kind::Cancel, e.id, {}}); break;
+    case T::Back: backQueued_ = true; break;
+    case T::KeyDown:
+    case T::KeyUp:
+      if (e.code < 0 || e.code >= static_cast<int>(Key::Count)) break;
+      if (e.type == T::KeyDown) controls_.keyDown(static_cast<Key>(e.code));
+      else controls_.keyUp(static_cast<Key>(e.code));
+      break;
+    case T::PadConnect: controls_.padConnected(e.id, true); break;
+    case T::PadDisconnect: controls_.padConnected(e.id, false); break;
+    case T::PadDown:
+    case T::PadUp:
+      if (e.code < 0 || e.code >= static_cast<int>(PadButton::Count)) break;
+      controls_.padButton(e.id, static_cast<PadButton>(e.code), e.type == T::PadDown);
+      break;
+    case T::PadStick: controls_.padStick(e.id, e.value); break;
+  }
+}
 
 void Input::reset() {
   queue_.clear();
@@ -16,9 +40,11 @@ void Input::reset() {
   all_.clear();
   visible_.clear();
   backQueued_ = backThisFrame_ = false;
+  controls_.clearPresses();
 }
 
 void Input::beginFrame() {
+  controls_.beginFrame();
   // Fingers that ended last frame are gone now.
   for (const Touch& t : all_) {
     if (t.ended()) {

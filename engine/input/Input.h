@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
+#include "engine/input/Controls.h"
 #include "engine/input/Touch.h"
 
 namespace duel {
@@ -11,15 +13,43 @@ namespace duel {
 // queued as they come and turned into one phase per finger at the start of
 // each frame; a finger that goes down and up between two frames is seen as
 // Began in one frame and Ended in the next, so no press is ever lost.
+// Keys and pads arrive here too (as `controls()`); a game never asks which
+// device was used: keyboard and pad drive fingers of their own (virtual
+// fingers) that land, move and lift like real ones.
+struct InputEvent {
+  enum class Type { FingerDown, FingerMove, FingerUp, FingerCancel, Back, KeyDown, KeyUp, PadConnect, PadDisconnect,
+                    PadDown, PadUp, PadStick };
+  Type type = Type::Back;
+  int id = 0;              // the finger, or the pad's slot
+  int code = 0;            // the Key or PadButton
+  glm::vec2 value{0.f};    // a finger's screen position or a stick's deflection
+  bool operator==(const InputEvent&) const = default;
+};
+
 class Input {
  public:
   static constexpr int kMaxFingers = 10;
 
-  void fingerDown(int fingerId, glm::vec2 screenPos);
-  void fingerMove(int fingerId, glm::vec2 screenPos);
-  void fingerUp(int fingerId, glm::vec2 screenPos);
-  void fingerCancel(int fingerId);
-  void pressBack() { backQueued_ = true; }
+  // Every event from outside the game (a screen, a keyboard, a pad, a script) enters here.
+  void push(const InputEvent& e);
+  // Sees every pushed event as it arrives (the recorder listens here).
+  std::function<void(const InputEvent&)> listener;
+
+  void fingerDown(int fingerId, glm::vec2 screenPos) { push({InputEvent::Type::FingerDown, fingerId, 0, screenPos}); }
+  void fingerMove(int fingerId, glm::vec2 screenPos) { push({InputEvent::Type::FingerMove, fingerId, 0, screenPos}); }
+  void fingerUp(int fingerId, glm::vec2 screenPos) { push({InputEvent::Type::FingerUp, fingerId, 0, screenPos}); }
+  void fingerCancel(int fingerId) { push({InputEvent::Type::FingerCancel, fingerId}); }
+  void pressBack() { push({InputEvent::Type::Back}); }
+
+  // A finger that keys or a pad move: it behaves as a real one, but is not
+  // itself an outside event (the keys that move it are) and does not count as touch.
+  void virtualFingerDown(int fingerId, glm::vec2 screenPos) { queue_.push_back({Kind::Down, fingerId, screenPos}); }
+  void virtualFingerMove(int fingerId, glm::vec2 screenPos) { queue_.push_back({Kind::Move, fingerId, screenPos}); }
+  void virtualFingerUp(int fingerId, glm::vec2 screenPos) { queue_.push_back({Kind::Up, fingerId, screenPos}); }
+  void virtualFingerCancel(int fingerId) { queue_.push_back({Kind::Cancel, fingerId, {}}); }
+
+  Controls& controls() { return controls_; }
+  const Controls& controls() const { return controls_; }
 
   // Builds this frame's touches from the queued events.
   void beginFrame();
@@ -58,6 +88,7 @@ class Input {
     glm::vec2 lastFramePos{0.f};
   };
 
+  Controls controls_;
   std::vector<Event> queue_;
   std::map<int, Finger> down_;  // fingers currently down
   std::set<int> captured_;

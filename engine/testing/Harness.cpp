@@ -71,6 +71,20 @@ void Harness::tap(Vec2 p, int finger) {
   step();
 }
 
+void Harness::tapKey(Key k, int frames) {
+  pressKey(k);
+  step(frames);
+  releaseKey(k);
+  step();
+}
+
+void Harness::tapPad(int slot, PadButton b, int frames) {
+  pressPad(slot, b);
+  step(frames);
+  releasePad(slot, b);
+  step();
+}
+
 Vec2 Harness::worldToScreen(Vec3 world) const {
   if (engine_.scene())
     if (Camera* cam = Camera::main(*engine_.scene())) return cam->worldToScreen(world);

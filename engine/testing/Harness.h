@@ -51,6 +51,19 @@ class Harness {
   void tapEntity(const std::string& name, int finger = 0);
   void pressBack() { engine_.input.pressBack(); }
 
+  // Keys and pads, as a keyboard and game controllers would send them.
+  void pressKey(Key k) { engine_.input.push({InputEvent::Type::KeyDown, 0, static_cast<int>(k)}); }
+  void releaseKey(Key k) { engine_.input.push({InputEvent::Type::KeyUp, 0, static_cast<int>(k)}); }
+  // Holds a key for `frames` frames, lets it go and steps one more frame.
+  void tapKey(Key k, int frames = 1);
+  void connectPad(int slot) { engine_.input.push({InputEvent::Type::PadConnect, slot}); }
+  void disconnectPad(int slot) { engine_.input.push({InputEvent::Type::PadDisconnect, slot}); }
+  void pressPad(int slot, PadButton b) { engine_.input.push({InputEvent::Type::PadDown, slot, static_cast<int>(b)}); }
+  void releasePad(int slot, PadButton b) { engine_.input.push({InputEvent::Type::PadUp, slot, static_cast<int>(b)}); }
+  void tapPad(int slot, PadButton b, int frames = 1);
+  void tiltStick(int slot, Vec2 v) { engine_.input.push({InputEvent::Type::PadStick, slot, 0, v}); }
+  const Controls& controls() const { return engine_.input.controls(); }
+
   Entity* find(const std::string& name) { return scene().find(name); }
   template <class T>
   T* findComponent() {

@@ -5,6 +5,7 @@
 // must not leave objects, textures or sound sources behind.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -36,7 +37,9 @@ const Setting kSettings[] = {{true, 1}, {false, 0}, {false, 1}, {false, 2}};
 const std::uint64_t kSeeds[] = {11, 29};
 
 // Random fingers: one to four at a time pressing, holding, dragging and
-// lifting anywhere but on the back control, and taps in bursts.
+// lifting anywhere but on the back control, and taps in bursts; with them
+// random keys of both sides (never Escape) and two pads pressing their
+// buttons (never Start or Back), tilting their sticks, going and coming back.
 class RandomFingers {
  public:
   explicit RandomFingers(Harness& h) : h_(h) {}
@@ -59,6 +62,7 @@ class RandomFingers {
         if (overBack(f.pos)) continue;
         h_.move(f.id, f.pos);
       }
+    pressKeysAndPads();
     if (Rand::range(0, 1000) < 8) burst_ = Rand::range(3, 9);
     if (burst_ > 0 && held_.empty()) {
       --burst_;
@@ -76,6 +80,9 @@ class RandomFingers {
   void liftAll() {
     for (Finger& f : held_) h_.release(f.id, f.pos);
     held_.clear();
+    for (int k = 0; k < kGameKeys; ++k)
+      if (keys_[k]) h_.releaseKey(static_cast<Key>(k));
+    keys_ = {};
     afterStep();
   }
 
@@ -100,7 +107,33 @@ class RandomFingers {
     }
   }
 
+  static constexpr int kGameKeys = static_cast<int>(Key::Escape);  // every key before Escape
+  void pressKeysAndPads() {
+    if (Rand::range(0, 100) < 8) {
+      const int k = Rand::range(0, kGameKeys);
+      keys_[k] = !keys_[k];
+      if (keys_[k]) h_.pressKey(static_cast<Key>(k));
+      else h_.releaseKey(static_cast<Key>(k));
+    }
+    const int slot = Rand::range(0, Controls::kPads);
+    const int roll = Rand::range(0, 1000);
+    if (roll < 3) {
+      h_.disconnectPad(slot);
+    } else if (roll < 10 || !h_.controls().padPresent(slot)) {
+      if (roll < 20) h_.connectPad(slot);
+    } else if (roll < 60) {
+      const PadButton b[] = {PadButton::South, PadButton::East, PadButton::DpadUp, PadButton::DpadDown,
+                             PadButton::DpadLeft, PadButton::DpadRight};
+      const PadButton pick = b[Rand::range(0, 6)];
+      if (Rand::range(0, 2)) h_.pressPad(slot, pick);
+      else h_.releasePad(slot, pick);
+    } else if (roll < 120) {
+      h_.tiltStick(slot, Rand::range(0, 4) ? Rand::insideUnitCircle() : Vec2(0.f));
+    }
+  }
+
   Harness& h_;
+  std::array<bool, kGameKeys> keys_{};
   std::vector<Finger> held_;
   int nextId_ = 0;
   int burst_ = 0;
