@@ -10,6 +10,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/art/Icons.h"
 #include "engine/render/art/Primitives.h"
 #include "engine/render/art/SpriteKey.h"
@@ -41,15 +42,22 @@ namespace shapes = art::shapes;
 constexpr int kAnswerButtons = 4;
 constexpr Vec2 kButtonSize{240.f, 200.f};
 constexpr float kButtonPitch = 262.f;  // four buttons and their gaps fill the 1080 width
-constexpr float kRowY = 0.34f;         // of the half: above the score in the corner on every shape
+// Of the half: above the score and the back button in the corners on every shape.
+constexpr float kRowY = 0.4f;
 // The question sits nearer the middle of the table, where both rows of eyes meet.
-constexpr Vec2 kQuestionSize{880.f, 300.f};
-constexpr float kQuestionY = 0.66f;
-constexpr float kQuestionFont = 150.f;
+constexpr Vec2 kQuestionSize{880.f, 260.f};
+constexpr float kQuestionY = 0.7f;
+constexpr float kQuestionFont = 140.f;
 // The ring frames the chosen button with a little room to spare.
 constexpr Vec2 kRingSize{284.f, 244.f};
 constexpr Vec2 kStrikeSize{230.f, 34.f};
+constexpr float kDividerWidth = 16.f;
 constexpr int kCanvasOrder = 5;  // under the shared match panels (10)
+
+// ---- the world under the interface ----
+constexpr float kHalfOverscan = 1.f;  // the halves reach past the screen's edges, never short of them
+constexpr int kHalfOrder = -10;
+constexpr int kHalfPx = 256;  // its soft edge stays thinner than the line between the halves
 
 // ---- colours ----
 constexpr Color kRedHalf = Color::hex(0xFFCDD2);
@@ -146,9 +154,6 @@ Half buildHalf(Scene& s, Entity* canvas, bool red, const Sprite& normal) {
   rect->anchorMax = {1.f, red ? 0.5f : 1.f};
   rect->sizeDelta = {0.f, 0.f};
   if (!red) half->transform().setLocalEuler({0.f, 0.f, 180.f});
-  auto* bg = half->add<UiImage>();
-  bg->color = red ? kRedHalf : kBlueHalf;
-  bg->raycastTarget = false;
 
   Half h;
   picture(s, half, side + "QuestionCard", questionCard(), {0.5f, kQuestionY}, kQuestionSize);
@@ -196,7 +201,16 @@ Half buildHalf(Scene& s, Entity* canvas, bool red, const Sprite& normal) {
 void buildMathQuizScene(Scene& s) {
   Entity* camEntity = s.create("Main Camera");
   camEntity->transform().setPosition({0.f, 0.f, -10.f});
-  camEntity->add<Camera>()->background = kDivider;
+  auto* cam = camEntity->add<Camera>();
+  // The halves' colours are drawn in the world, under the interface, so the
+  // key highlight (a world picture) shows round the answer it is on: blue's
+  // is the background, red's a picture over the lower half.
+  cam->background = kBlueHalf;
+  Entity* redHalf = s.create("RedHalfColour");
+  auto* r = redHalf->add<SpriteRenderer>(art::roundedBox(kHalfPx, kHalfPx, 0.f, colors::white), kRedHalf);
+  r->drawSize = Vec2(2.f * cam->halfWidth() + kHalfOverscan, cam->size + kHalfOverscan);
+  r->orderInLayer = kHalfOrder;
+  redHalf->transform().setPosition({0.f, -0.5f * (cam->size + kHalfOverscan), 0.f});
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
   auto* manager = s.create("MathQuizManager")->add<MathQuizManager>();
@@ -215,7 +229,7 @@ void buildMathQuizScene(Scene& s) {
   Entity* divider = uiChild(s, ui, "Divider");
   divider->get<RectLayout>()->anchorMin = {0.f, 0.5f};
   divider->get<RectLayout>()->anchorMax = {1.f, 0.5f};
-  divider->get<RectLayout>()->sizeDelta = {0.f, 12.f};
+  divider->get<RectLayout>()->sizeDelta = {0.f, kDividerWidth};
   divider->add<UiImage>()->color = kDivider;
   divider->get<UiImage>()->raycastTarget = false;
 

@@ -39,12 +39,11 @@ namespace shapes = art::shapes;
 // ---- the table (world units; the camera shows 10 of height) -----------------
 constexpr float kCameraSize = 5.f;
 // Three columns; six rows of cards with an empty band in the middle, so
-// nine cards lie towards each player, the back button (at the left edge,
-// half way up) has no card beside it, and a found pair has a place to show.
+// nine cards lie towards each player and a found pair has a place to show.
 constexpr int kColumns = 3;
 constexpr int kBandRow = 3;
 constexpr int kRows = 7;
-// Kept free at the top and the bottom edge for the scores.
+// Kept free at the top and the bottom edge for the scores (and the back button in a corner).
 constexpr float kEdgeRoom = 1.f;
 // The grid never fills more of the width than this (room for the screen's rounded corners).
 constexpr float kWidthFill = 0.94f;
