@@ -6,7 +6,6 @@
 namespace duel::mathquiz {
 
 void MathQuizManager::OnSceneStart() {
-  TotalPointsCounter = 0;
   isPlayervsPlayer = GameManager::Instance().IsPlayerVsPlayer;
 }
 
