@@ -51,6 +51,9 @@ TEST_F(MathAnswers, AWrongAnswerGivesThePointAwayAndIsStruckThrough) {
     EXPECT_EQ(valueText(red, wrong).color, ctrl().WrongTextColor);
     EXPECT_EQ((red ? ctrl().RedCircle : ctrl().BlueCircle)->color.r, ctrl().RedColor.r);
     EXPECT_TRUE(manager().WrongAnswerSound->isPlaying());
+    // The side given the point sees its score swell.
+    Entity& gifted = (red ? manager().BluePointsTxt : manager().RedPointsTxt)->entity();
+    EXPECT_GT(gifted.transform().localScale().x, 1.2f);
     runTo(t0 + 0.25);
     float half = strikeBar(red, wrong).transform().localScale().x;
     EXPECT_GT(half, 0.1f);
@@ -161,6 +164,10 @@ TEST_F(MathAnswers, TenPointsWinAndNothingScoresAfterTheMatchIsDecided) {
   EXPECT_EQ(manager().RedPoints, 10);
   EXPECT_EQ(manager().BluePoints, 0);
   EXPECT_TRUE(manager().RedWinPanel->activeSelf());
+  EXPECT_FALSE(manager().BlueWinPanel->activeSelf());
+  // However blue's points might still arrive, the match keeps its one winner.
+  for (int i = 0; i < 10; ++i) manager().AddBluePoint();
+  h.run(1.1f);
   EXPECT_FALSE(manager().BlueWinPanel->activeSelf());
   runTo(t0 + 1.0 + 3.0 + 0.05);
   EXPECT_TRUE(inMenu());

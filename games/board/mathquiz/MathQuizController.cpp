@@ -174,11 +174,22 @@ void MathQuizController::takeAnswer(Side side, int index) {
     const bool redScores = (side == Side::Red) == correct;  // a wrong answer gives the point away
     if (redScores) _mathQuizManager->AddRedPoint();
     else _mathQuizManager->AddBluePoint();
+    popScore(redScores);
     if (correct) _mathQuizManager->PlayCorrectAnswerSound();
     else _mathQuizManager->PlayWrongAnswerSound();
   }
   if (button) showRing(side, *button, correct);
   callLater("GenerateNewQuestion", kNextQuestion, [this] { GenerateNewQuestion(); });
+}
+
+void MathQuizController::popScore(bool red) {
+  UiText* score = (red ? _mathQuizManager->RedPointsTxt : _mathQuizManager->BluePointsTxt).get();
+  if (!score) return;
+  Entity& e = score->entity();
+  scene().system<TweenSystem>().stopTweensOf(e);
+  const Vec3 turned = e.transform().localScale();
+  e.transform().setLocalScale(Vec3(kScorePopScale, kScorePopScale, turned.z));
+  tween::resize(e, 1.f, kScorePopSettle).ease(Ease::BackOut);
 }
 
 void MathQuizController::markButton(UiButton& button, bool correct) {

@@ -33,6 +33,10 @@ class MathQuizController : public Component {
   static constexpr int kAICorrectness[3] = {50, 75, 90};
   static constexpr int kLargestOperand[3] = {10, 20, 100};
   static constexpr int kDistractorReach = 10;  // a wrong value lies within this of the answer
+  // The score that takes the point swells and settles, so a point given away
+  // by a wrong answer is seen on the other side too.
+  static constexpr float kScorePopScale = 1.6f;
+  static constexpr float kScorePopSettle = 0.4f;
 
   Ref<MathQuizManager> _mathQuizManager;
   Ref<UiText> RedQuestionText;
@@ -83,6 +87,7 @@ class MathQuizController : public Component {
   void takeAnswer(Side side, int index);
   void markButton(UiButton& button, bool correct);
   void showRing(Side side, const UiButton& button, bool correct);
+  void popScore(bool red);
   int difficultyIndex() const;
 
   bool questionOpen_ = false;
