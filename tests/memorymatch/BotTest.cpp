@@ -217,3 +217,10 @@ TEST_F(MemoryBot, AStrongerMemoryFindsMorePairsPerTurnAgainstAnOrdinaryRed) {
   EXPECT_LT(pairsPerTurn[0], pairsPerTurn[2]);
   EXPECT_LT(share[0], share[2]);
 }
+
+TEST_F(MemoryBot, AgainstTheBotBluesBannerFacesRedTheOnlyPlayer) {
+  open(false);
+  EXPECT_FLOAT_EQ(ctrl().BlueTurnImg->entity().transform().localEuler().z, 0.f);
+  open(true);
+  EXPECT_NEAR(std::abs(ctrl().BlueTurnImg->entity().transform().localEuler().z), 180.f, 1e-3f);
+}

@@ -25,6 +25,7 @@
 #include "games/board/memorymatch/MemoryMatchCard.h"
 #include "games/board/memorymatch/MemoryMatchController.h"
 #include "games/board/memorymatch/MemoryMatchManager.h"
+#include "shell/GameManager.h"
 #include "shell/GameRegistry.h"
 #include "shell/MatchArt.h"
 #include "shell/MatchHud.h"
@@ -304,7 +305,12 @@ void buildMemoryMatchScene(Scene& s) {
   ui->add<MultiRez>(Ref<Canvas>(canvas));
   ui->add<MultiRez2>(Ref<Canvas>(canvas));
   UiImage* redTurn = banner(s, ui, "RedTurnImg", bannerSprite("red", colors::red, "RED'S TURN"), false);
-  UiImage* blueTurn = banner(s, ui, "BlueTurnImg", bannerSprite("blue", colors::blue, "BLUE'S TURN"), true);
+  // Against the bot the only player is red: blue's banner says so and faces red.
+  const bool againstBot = !GameManager::Instance().IsPlayerVsPlayer;
+  UiImage* blueTurn = banner(s, ui, "BlueTurnImg",
+                             againstBot ? bannerSprite("bot", colors::blue, "BOT'S TURN")
+                                        : bannerSprite("blue", colors::blue, "BLUE'S TURN"),
+                             !againstBot);
 
   Entity* audio = s.create("MemoryMatchAudio");
   hud.wire(*manager);
