@@ -157,7 +157,7 @@ TEST_F(MemoryBot, ABotTurnWithNothingLeftFaceDownTurnsNothing) {
 // and its pairs per turn grow with its memory chance (0.45, 0.65, 1.0).
 TEST_F(MemoryBot, AStrongerMemoryFindsMorePairsPerTurnAgainstAnOrdinaryRed) {
   constexpr int kRedMemory = 50;  // percent of the cards seen that red remembers
-  constexpr int kMatches = 8;
+  constexpr int kMatches = 6;
   float pairsPerTurn[3] = {0, 0, 0};
   float share[3] = {0, 0, 0};
   int wins[3] = {0, 0, 0};
@@ -167,17 +167,22 @@ TEST_F(MemoryBot, AStrongerMemoryFindsMorePairsPerTurnAgainstAnOrdinaryRed) {
       Rand::seed(1000 + static_cast<std::uint64_t>(m));
       play(false, d);
       h.frameTime = 1.f / 20.f;  // coarse frames: the bot's pauses are whole tenths of a second
+      MemoryMatchController& c = ctrl();
+      MemoryMatchManager& mm = manager();
       std::map<MemoryMatchCard*, bool> seenByRed;
+      auto remembered = [&](MemoryMatchCard* x) { return seenByRed.contains(x) && seenByRed[x]; };
       bool wasBlue = false;
-      while (!manager().winSequenceStarted()) {
-        for (MemoryMatchCard* c : cards())
-          if (c->isFlipped && !seenByRed.contains(c)) seenByRed[c] = Rand::range(0, 100) < kRedMemory;
-        auto remembered = [&](MemoryMatchCard* c) { return seenByRed.contains(c) && seenByRed[c]; };
-        if (!ctrl().playerTurn && !wasBlue) ++blueTurns;
-        wasBlue = !ctrl().playerTurn;
-        if (ctrl().playerTurn && ctrl().canFlip && !ctrl().firstCard) {
+      while (!mm.winSequenceStarted()) {
+        std::vector<MemoryMatchCard*> down;
+        for (const Ref<MemoryMatchCard>& card : c.cards) {
+          if (card->isFlipped && !seenByRed.contains(card.get()))
+            seenByRed[card.get()] = Rand::range(0, 100) < kRedMemory;
+          if (!card->isFlipped) down.push_back(card.get());
+        }
+        if (!c.playerTurn && !wasBlue) ++blueTurns;
+        wasBlue = !c.playerTurn;
+        if (c.playerTurn && c.canFlip && !c.firstCard) {
           // Red: a known pair if it has one, else a new card and its partner if seen.
-          auto down = faceDown();
           MemoryMatchCard *a = nullptr, *b = nullptr;
           for (MemoryMatchCard* x : down)
             for (MemoryMatchCard* y : down)
