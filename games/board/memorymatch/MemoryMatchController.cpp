@@ -59,11 +59,6 @@ bool MemoryMatchController::againstBot() const {
 }
 
 void MemoryMatchController::CardFlipped(MemoryMatchCard& card) {
-  if (firstCard && secondCard) {
-    // Two cards are already being judged; a third never joins them.
-    DebugLog::write("MemoryMatch: a third card was turned during a check");
-    return;
-  }
   if (!knownCards.contains(card.face)) knownCards[card.face] = &card;
   if (!firstCard) {
     firstCard = &card;
