@@ -35,7 +35,7 @@ SideKeys side(bool red) {
     const MathQuizController* c = s.findComponent<MathQuizController>();
     return c && c->questionOpen();
   };
-  k.move = "choose an answer";
+  k.move = "pick";
   k.main = "answer";
   return k;
 }

@@ -11,6 +11,9 @@ namespace duel::memorymatch {
 
 namespace {
 constexpr float kRingSize = 1.3f;  // just round a card
+// Each side's highlight starts in the block of cards nearest that side.
+constexpr Vec2 kRedStart{0.f, -2.f};
+constexpr Vec2 kBlueStart{0.f, 2.f};
 
 std::vector<Vec2> faceDownCards(Scene& s) {
   std::vector<Vec2> out;
@@ -24,14 +27,15 @@ SideKeys side(bool red) {
   SideKeys k;
   k.aim = SideKeys::Aim::Points;
   k.points = faceDownCards;
+  k.at = [red](Scene&) { return red ? kRedStart : kBlueStart; };
   k.cursorSize = kRingSize;
   k.active = [red](Scene& s) {
     const MemoryMatchController* c = s.findComponent<MemoryMatchController>();
     const MemoryMatchManager* m = s.findComponent<MemoryMatchManager>();
     return c && m && m->isBattleTime && c->canFlip && c->playerTurn == red;
   };
-  k.move = "choose a card";
-  k.main = "turn it over";
+  k.move = "pick a card";
+  k.main = "flip it";
   return k;
 }
 
