@@ -1,6 +1,7 @@
 // Answers between two players: the first one takes the question, right or
 // wrong, with its looks and its timings, and the quiz ends at ten points.
 #include "MathQuizFixture.h"
+#include "engine/core/Log.h"
 #include "engine/ui/UiImage.h"
 
 using namespace duel;
@@ -183,4 +184,17 @@ TEST_F(MathAnswers, ASideCanLoseByAnsweringWrongly) {
   EXPECT_EQ(manager().BluePoints, 10);
   runTo(now() + 1.05);
   EXPECT_TRUE(manager().BlueWinPanel->activeSelf());
+}
+
+TEST_F(MathAnswers, AnAnswerPlaceThatIsNotOnTheRowIsLoggedAndTheQuestionStaysOpen) {
+  play(true);
+  for (int bad : {-1, 4, 99}) {
+    ctrl().OnAnswerSelectedRed(bad);
+    ctrl().OnAnswerSelectedBlue(bad);
+  }
+  EXPECT_TRUE(ctrl().questionOpen());
+  EXPECT_EQ(manager().RedPoints + manager().BluePoints, 0);
+  int said = 0;
+  for (const std::string& l : DebugLog::lines()) said += l.find("has no answer button") != std::string::npos;
+  EXPECT_EQ(said, 6);
 }

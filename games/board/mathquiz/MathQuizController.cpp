@@ -129,26 +129,24 @@ void MathQuizController::DisableAllBtns() {
   disableButtons();
 }
 
-void MathQuizController::OnAnswerSelectedRed(int selectedIndex) {
-  // Only the first answer to an open question counts.
-  if (!questionOpen_) return;
-  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(RedAnswerButtons.size())) {
-    DebugLog::write("MathQuiz: red has no answer button " + std::to_string(selectedIndex));
-    return;
-  }
-  DisableAllBtns();
-  takeAnswer(Side::Red, selectedIndex);
+void MathQuizController::OnAnswerSelectedRed(int selectedIndex) { answerFromButton(Side::Red, selectedIndex); }
+
+// The bot answers for blue by itself.
+void MathQuizController::OnAnswerSelectedBlue(int selectedIndex) {
+  if (!againstBot()) answerFromButton(Side::Blue, selectedIndex);
 }
 
-void MathQuizController::OnAnswerSelectedBlue(int selectedIndex) {
-  // The bot answers for blue by itself.
-  if (!questionOpen_ || againstBot()) return;
-  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(BlueAnswerButtons.size())) {
-    DebugLog::write("MathQuiz: blue has no answer button " + std::to_string(selectedIndex));
+void MathQuizController::answerFromButton(Side side, int index) {
+  // Only the first answer to an open question counts.
+  if (!questionOpen_) return;
+  const auto& row = side == Side::Red ? RedAnswerButtons : BlueAnswerButtons;
+  if (index < 0 || index >= static_cast<int>(row.size())) {
+    DebugLog::write(std::string("MathQuiz: ") + (side == Side::Red ? "red" : "blue") + " has no answer button " +
+                    std::to_string(index));
     return;
   }
   DisableAllBtns();
-  takeAnswer(Side::Blue, selectedIndex);
+  takeAnswer(side, index);
 }
 
 Sequence MathQuizController::SimulateAIAnswer(int correctIndex) {

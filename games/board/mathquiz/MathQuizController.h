@@ -83,6 +83,8 @@ class MathQuizController : public Component {
   // Both rows off, without touching the bot's answer (the bot calls it itself).
   void disableButtons();
   void setRow(const std::vector<Ref<UiButton>>& row, bool on);
+  // A finger's (or a key's) answer: taken only while the question is open.
+  void answerFromButton(Side side, int index);
   // The answer at button i of a side: the looks, the point, the sound, the ring, the next question.
   void takeAnswer(Side side, int index);
   void markButton(UiButton& button, bool correct);
