@@ -14,6 +14,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/core/Random.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/RenderPass.h"
@@ -35,8 +36,10 @@ bool App::prepare(Engine& engine, int& first) {
   GameRegistry::registerScenes(engine);
   engine.scenes.add(kShowcaseIndex, "Showcase", buildShowcaseScene);
 
-  if (!o.analyticsLog.empty() && !ReportLog::setFile(o.analyticsLog))
-    std::fprintf(stderr, "duelbox: cannot write the analytics log '%s'; reports stay in memory\n", o.analyticsLog.c_str());
+  std::string why;
+  if (!o.analyticsLog.empty() && !ReportLog::setFile(o.analyticsLog, &why))
+    std::fprintf(stderr, "duelbox: the analytics log %s %s; reports stay in memory\n", quote(o.analyticsLog).c_str(),
+                 why.c_str());
   if (!o.levelsOrder.empty()) {
     std::string error;
     if (!RemoteSettings::loadLevelsOrderFile(o.levelsOrder, error)) std::fprintf(stderr, "duelbox: %s\n", error.c_str());
@@ -60,7 +63,7 @@ bool App::prepare(Engine& engine, int& first) {
   if (!o.game.empty()) {
     const GameEntry* g = GameRegistry::find(o.game);
     if (!g) {
-      std::fprintf(stderr, "duelbox: unknown game '%s'; the games are:\n", o.game.c_str());
+      std::fprintf(stderr, "duelbox: unknown game %s; the games are:\n", quote(o.game).c_str());
       for (const GameEntry* e : GameRegistry::games()) std::fprintf(stderr, "  %s\n", e->name.c_str());
       return false;
     }
@@ -134,10 +137,6 @@ int App::run() {
   if (o.listGames) {
     printGameList();
     return 0;
-  }
-  if (!o.privacyUrl.empty() && !AppSettings::isWebAddress(o.privacyUrl)) {
-    std::fprintf(stderr, "duelbox: --privacy-url takes an http or https address, not '%s'\n", o.privacyUrl.c_str());
-    return 2;
   }
   Engine engine;
   int first = 0;

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/AppSettings.h"
+#include "engine/core/PlainFile.h"
+#include "engine/core/Quote.h"
+
 namespace duel {
 
 namespace {
@@ -12,6 +16,15 @@ bool parseInt(const std::string& s, long long& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 }  // namespace
+
+std::string badValue(std::string_view option, std::string_view takes, std::string_view value) {
+  return std::string(option) + " takes " + std::string(takes) + ", not " + quote(value);
+}
+
+std::string outputPathProblem(std::string_view option, const std::string& path) {
+  std::string why = PlainFile::outputProblem(path);
+  return why.empty() ? why : std::string(option) + ": " + quote(path) + " " + why;
+}
 
 std::string usageText() {
   return "Usage: duelbox [options]\n"
@@ -24,10 +37,10 @@ std::string usageText() {
          "  --seed N              seed of the random generator\n"
          "  --headless            no window and no audio device; fixed frame time\n"
          "  --seconds S           with --headless: simulated seconds to run (default 3)\n"
-         "  --screenshot FILE     with --headless: save the last frame as PNG\n"
+         "  --screenshot FILE     with --headless: save the last frame as PNG (a new or regular file)\n"
          "  --list-games          print build index, name and group of every game\n"
-         "  --levels-order FILE   catalogue order as JSON {\"Levels\": [...]}\n"
-         "  --analytics-log FILE  append analytics reports as JSON lines\n"
+         "  --levels-order FILE   catalogue order as JSON {\"Levels\": [...]} (a regular file)\n"
+         "  --analytics-log FILE  append analytics reports as JSON lines (a new or regular file)\n"
          "  --privacy-url URL     privacy-policy page (http or https)\n"
          "  --record FILE         write the seed, the start and every frame's input to FILE\n"
          "  --replay FILE         play a recorded run again (headless or in a window)\n"
@@ -49,6 +62,7 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     r.error = msg;
     return r;
   };
+  bool secondsGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& out) -> bool {
@@ -73,35 +87,39 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       long long w = 0, h = 0;
       if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) || w < 64 ||
           h < 64 || w > 8192 || h > 8192)
-        return fail("--size takes WIDTHxHEIGHT, each 64 to 8192, not '" + v + "'");
+        return fail(badValue(a, "WIDTHxHEIGHT, each 64 to 8192", v));
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
       o.sizeGiven = true;
     } else if (a == "--scene") {
       long long n = 0;
-      if (!value(v) || !parseInt(v, n) || n < 0 || n > 1000) return fail("--scene takes a build index, not '" + v + "'");
+      if (!value(v)) return fail("--scene needs a build index");
+      if (!parseInt(v, n) || n < 0 || n > 1000) return fail(badValue(a, "a build index from 0 to 1000", v));
       o.scene = static_cast<int>(n);
     } else if (a == "--game") {
       if (!value(v) || v.empty()) return fail("--game needs a game name (see --list-games)");
       o.game = v;
     } else if (a == "--mode") {
-      if (!value(v) || (v != "pvp" && v != "bot")) return fail("--mode takes pvp or bot, not '" + v + "'");
+      if (!value(v)) return fail("--mode needs pvp or bot");
+      if (v != "pvp" && v != "bot") return fail(badValue(a, "pvp or bot", v));
       o.mode = v;
     } else if (a == "--difficulty") {
-      if (!value(v) || (v != "easy" && v != "medium" && v != "hard"))
-        return fail("--difficulty takes easy, medium or hard, not '" + v + "'");
+      if (!value(v)) return fail("--difficulty needs easy, medium or hard");
+      if (v != "easy" && v != "medium" && v != "hard") return fail(badValue(a, "easy, medium or hard", v));
       o.difficulty = v;
     } else if (a == "--seed") {
       long long n = 0;
-      if (!value(v) || !parseInt(v, n) || n < 0) return fail("--seed takes a whole number, not '" + v + "'");
+      if (!value(v)) return fail("--seed needs a whole number");
+      if (!parseInt(v, n) || n < 0) return fail(badValue(a, "a whole number from 0", v));
       o.seed = static_cast<std::uint64_t>(n);
     } else if (a == "--seconds") {
       if (!value(v)) return fail("--seconds needs a number");
       char* end = nullptr;
       float s = std::strtof(v.c_str(), &end);
       if (end == v.c_str() || *end != '\0' || !std::isfinite(s) || s <= 0.f || s > 3600.f)
-        return fail("--seconds takes a number of seconds above 0 and at most 3600, not '" + v + "'");
+        return fail(badValue(a, "a number of seconds above 0 and at most 3600", v));
       o.seconds = s;
+      secondsGiven = true;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
       o.screenshot = v;
@@ -113,18 +131,23 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       o.analyticsLog = v;
     } else if (a == "--privacy-url") {
       if (!value(v) || v.empty()) return fail("--privacy-url needs an address");
+      if (!AppSettings::isWebAddress(v)) return fail(badValue(a, "an http or https address", v));
       o.privacyUrl = v;
     } else if (a == "--record" || a == "--replay") {
       if (!value(v) || v.empty()) return fail(a + " needs a file name");
       (a == "--record" ? o.record : o.replay) = v;
     } else {
-      return fail("unknown option '" + a + "' (see --help)");
+      return fail("unknown option " + quote(a) + " (see --help)");
     }
   }
   if (!o.screenshot.empty() && !o.headless) return fail("--screenshot works with --headless");
+  if (secondsGiven && !o.headless) return fail("--seconds works with --headless");
   if (o.scene && !o.game.empty()) return fail("give --scene or --game, not both");
   if (!o.replay.empty() && (o.scene || !o.game.empty() || !o.mode.empty() || !o.difficulty.empty() || o.seed))
     return fail("--replay takes the game, mode, difficulty and seed from its file");
+  // Files written are checked before anything runs: the picture must not
+  // replace a device or a link, nor be lost after a long run.
+  if (!o.screenshot.empty()) r.error = outputPathProblem("--screenshot", o.screenshot);
   return r;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace duel {
 
@@ -36,7 +37,17 @@ struct ParseResult {
   std::string error;  // empty when the command line was fine
 };
 
+// Reads the command line. Every refusal is one line naming the option, with
+// the value shown by quote(); a file to be written (--screenshot) must be a regular
+// file or a new name in an existing folder.
 ParseResult parseOptions(int argc, const char* const* argv);
 std::string usageText();
+
+// The messages of options with a value, for each option alike:
+// "--mode takes pvp or bot, not 'solo'".
+std::string badValue(std::string_view option, std::string_view takes, std::string_view value);
+// Empty when `path` may be written (a regular file or a new name), otherwise
+// "--screenshot: 'x' is a directory" and the like.
+std::string outputPathProblem(std::string_view option, const std::string& path);
 
 }  // namespace duel

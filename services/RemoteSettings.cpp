@@ -1,7 +1,9 @@
 #include "services/RemoteSettings.h"
 
-#include <fstream>
-#include <sstream>
+#include <unistd.h>
+
+#include "engine/core/PlainFile.h"
+#include "engine/core/Quote.h"
 
 namespace duel {
 
@@ -14,26 +16,22 @@ std::string& privacy() {
   static std::string p = RemoteSettings::kDefaultPrivacyUrl;
   return p;
 }
-constexpr std::streamsize kMaxOrderFile = 64 * 1024;  // a catalogue order is a few hundred bytes
+constexpr std::size_t kMaxOrderFile = 64 * 1024;  // a catalogue order is a few hundred bytes
 }  // namespace
 
 const std::optional<std::string>& RemoteSettings::levelsOrderJson() { return levels(); }
 void RemoteSettings::setLevelsOrderJson(std::optional<std::string> json) { levels() = std::move(json); }
 
 bool RemoteSettings::loadLevelsOrderFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the catalogue order file '" + path + "'; keeping the usual order";
+  std::string why, text;
+  int fd = PlainFile::openForReading(path, why);
+  bool read = fd >= 0 && PlainFile::readAll(fd, kMaxOrderFile, text, why);
+  if (fd >= 0) ::close(fd);
+  if (!read) {
+    error = "the catalogue order file " + quote(path) + " " + why + "; keeping the usual order";
     return false;
   }
-  std::string text(static_cast<std::size_t>(kMaxOrderFile) + 1, '\0');
-  in.read(text.data(), kMaxOrderFile + 1);
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (static_cast<std::streamsize>(text.size()) > kMaxOrderFile) {
-    error = "the catalogue order file '" + path + "' is too large; keeping the usual order";
-    return false;
-  }
-  levels() = text;
+  levels() = std::move(text);
   return true;
 }
 

@@ -11,7 +11,8 @@ class RemoteSettings {
   // The text of the catalogue order, when one was supplied.
   static const std::optional<std::string>& levelsOrderJson();
   static void setLevelsOrderJson(std::optional<std::string> json);
-  // Reads the file; a missing or unreadable file keeps no order and says why.
+  // Reads the file; a missing, unreadable or oversized file, or anything
+  // but a regular file (a FIFO is never waited on), keeps no order and says why.
   static bool loadLevelsOrderFile(const std::string& path, std::string& error);
 
   static const std::string& privacyPolicyUrl();

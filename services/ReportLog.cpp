@@ -1,11 +1,15 @@
 #include "services/ReportLog.h"
 
-#include <fstream>
-#include <memory>
+#include <unistd.h>
+
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlainFile.h"
+#include "engine/core/Quote.h"
 
 namespace duel {
 
@@ -15,8 +19,18 @@ std::vector<Report>& store() {
   static std::vector<Report> s;
   return s;
 }
-std::unique_ptr<std::ofstream>& file() {
-  static std::unique_ptr<std::ofstream> f;
+// The --analytics-log file: its descriptor (-1 for none) and name.
+struct LogFile {
+  int fd = -1;
+  std::string path;
+  ~LogFile() { close(); }
+  void close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+};
+LogFile& file() {
+  static LogFile f;
   return f;
 }
 }  // namespace
@@ -26,10 +40,18 @@ void ReportLog::record(const std::string& kind, std::vector<std::string> fields)
   auto& s = store();
   if (s.size() >= kMaxKept) s.erase(s.begin(), s.begin() + kMaxKept / 2);
   s.push_back({kind, fields, t});
-  if (auto& f = file()) {
-    nlohmann::json j = {{"kind", kind}, {"fields", fields}, {"time", t}};
-    *f << j.dump() << '\n';
-    f->flush();
+  LogFile& f = file();
+  if (f.fd < 0) return;
+  nlohmann::json j = {{"kind", kind}, {"fields", fields}, {"time", t}};
+  std::string why;
+  // Replaces bad UTF-8 from a caller rather than throwing in the middle of a match.
+  if (!PlainFile::writeAll(f.fd, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n', why)) {
+    // A full disk: said once, and the reports go on in memory as with no file.
+    std::string line = "duelbox: cannot write the analytics log " + quote(f.path) + " (" + why +
+                       "); reports stay in memory";
+    std::fprintf(stderr, "%s\n", line.c_str());
+    DebugLog::write(line);
+    f.close();
   }
 }
 
@@ -44,13 +66,19 @@ std::vector<Report> ReportLog::ofKind(const std::string& kind) {
 
 void ReportLog::clear() { store().clear(); }
 
-bool ReportLog::setFile(const std::string& path) {
-  auto f = std::make_unique<std::ofstream>(path, std::ios::app);
-  if (!*f) return false;
-  file() = std::move(f);
+bool ReportLog::setFile(const std::string& path, std::string* why) {
+  std::string reason;
+  int fd = PlainFile::openForAppending(path, reason);
+  if (fd < 0) {
+    if (why) *why = reason;
+    return false;
+  }
+  closeFile();
+  file().fd = fd;
+  file().path = path;
   return true;
 }
 
-void ReportLog::closeFile() { file().reset(); }
+void ReportLog::closeFile() { file().close(); }
 
 }  // namespace duel

@@ -37,6 +37,10 @@ std::optional<LevelData> LevelData::Parse(const std::string& json, std::string& 
   } catch (const nlohmann::json::parse_error& e) {
     why = "it is not valid JSON (byte " + std::to_string(e.byte) + ")";
     return std::nullopt;
+  } catch (const nlohmann::json::exception&) {
+    // Valid syntax the reader still cannot hold, such as a number beyond a double (1e400).
+    why = "it holds a value that cannot be read (a number out of range?)";
+    return std::nullopt;
   }
   if (!doc.is_object()) {
     why = "it is not a JSON object";
@@ -45,6 +49,10 @@ std::optional<LevelData> LevelData::Parse(const std::string& json, std::string& 
   auto levels = doc.find("Levels");
   if (levels == doc.end() || !levels->is_array()) {
     why = "it has no \"Levels\" list";
+    return std::nullopt;
+  }
+  if (doc.size() > 1) {
+    why = "it holds members other than \"Levels\"";
     return std::nullopt;
   }
   if (levels->empty()) {

@@ -15,8 +15,9 @@ class Scene;
 struct LevelData {
   std::vector<int> Levels;
 
-  // Reads {"Levels": [2, 0, 1]}. Anything else gives nothing and `why` says
-  // what is wrong with it.
+  // Reads {"Levels": [2, 0, 1]}. Anything else (other members, numbers no
+  // double holds, any bytes at all) gives nothing and `why` says what is
+  // wrong with it; it never throws.
   static std::optional<LevelData> Parse(const std::string& json, std::string& why);
 
   // The remote order when one is set and fits a list of `length` entries:

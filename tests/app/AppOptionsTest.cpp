@@ -41,8 +41,20 @@ TEST(AppOptions, BadValuesGiveAClearMessage) {
                         Case{{"--scene", "one"}, "--scene"},
                         Case{{"--seed"}, "--seed"},
                         Case{{"--screenshot", "a.png"}, "--headless"},
+                        Case{{"--seconds", "2"}, "--seconds works with --headless"},
+                        Case{{"--help", "--privacy-url", "javascript:x"}, "http or https address, not 'javascript:x'"},
+                        Case{{"--headless", "--screenshot", "/tmp"}, "--screenshot: '/tmp' is a directory"},
                         Case{{"--scene", "2", "--game", "X"}, "not both"}}) {
     auto r = parse(c.args);
     EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
   }
+}
+
+TEST(AppOptions, EchoedValuesAreCutAndCannotBreakTheLine) {
+  std::string value = "\x1b[2J" + std::string(300, 'x') + "\nnext";
+  auto r = parse({"--difficulty", value.c_str()});
+  EXPECT_EQ(r.error.rfind("--difficulty takes easy, medium or hard, not '\\x1b[2Jxxx", 0), 0u) << r.error;
+  EXPECT_NE(r.error.find("... (309 bytes)"), std::string::npos) << r.error;
+  EXPECT_LT(r.error.size(), 160u) << r.error;
+  for (unsigned char c : r.error) EXPECT_GE(c, 0x20) << r.error;
 }

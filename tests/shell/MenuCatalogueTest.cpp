@@ -153,6 +153,9 @@ TEST_F(MenuCatalogue, ABadRemoteOrderKeepsTheUsualOrderAndSaysWhyOnce) {
       {"Levels not a list", "{\"Levels\": 3}"},
       {"not whole numbers", "{\"Levels\": [0.5, 1]}"},
       {"beyond an int", "{\"Levels\": [99999999999]}"},
+      {"beyond a double", "{\"Levels\": [1e400, 1, 2]}"},
+      {"wrong types", "{\"Levels\": [true, \"1\", null, {}, []]}"},
+      {"other members", "{\"Other\": 1, " + orderOf(identity).substr(1)},
       {"empty text", ""},
   };
   for (const auto& [what, json] : cases) {
