@@ -68,8 +68,11 @@ TEST_F(MathAnswers, TheRingGrowsOnTheChosenButtonItsGlowFollowsAndBothGoBeforeTh
   play(true);
   tapButton(true, 2);
   const double t0 = now() - h.frameTime;
-  auto* ring = ctrl().RedCircle->entity().get<RectLayout>();
-  EXPECT_FLOAT_EQ(ring->anchoredPosition.x, button(true, 2).entity().get<RectLayout>()->anchoredPosition.x);
+  auto middle = [](Entity& e) {
+    Vec4 r = e.get<RectLayout>()->screenRect();
+    return Vec2(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
+  };
+  EXPECT_NEAR(middle(ctrl().RedCircle->entity()).x, middle(button(true, 2).entity()).x, 0.5f);
   runTo(t0 + 0.5);
   EXPECT_GT(ringScale(true), 0.2f);
   EXPECT_LT(ringScale(true), 1.f);
@@ -85,8 +88,7 @@ TEST_F(MathAnswers, TheRingGrowsOnTheChosenButtonItsGlowFollowsAndBothGoBeforeTh
   // Blue's ring takes the whole place of blue's button.
   ASSERT_TRUE(waitForQuestion());
   tapButton(false, 1);
-  EXPECT_EQ(ctrl().BlueCircle->entity().get<RectLayout>()->anchoredPosition,
-            button(false, 1).entity().get<RectLayout>()->anchoredPosition);
+  EXPECT_LT(glm::distance(middle(ctrl().BlueCircle->entity()), middle(button(false, 1).entity())), 0.5f);
 }
 
 TEST_F(MathAnswers, OnlyTheFirstAnswerCountsAndTheNextQuestionComesTwoSecondsLater) {

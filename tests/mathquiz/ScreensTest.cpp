@@ -53,6 +53,10 @@ TEST(MathQuizScreens, BothHalvesFitEveryScreenAndEveryButtonTakesItsOwnTouch) {
         EXPECT_FALSE(overlaps(b, score)) << i;
         EXPECT_FALSE(overlaps(b, card)) << i;
       }
+      // The row spreads over the width the screen gives.
+      Vec4 first = rectOf(row.front()->entity()), last = rectOf(row.back()->entity());
+      float span = std::max(first.x + first.z, last.x + last.z) - std::min(first.x, last.x);
+      EXPECT_GT(span, 0.9f * half.z);
     }
     // A tap on each button answers with that button, on either side.
     for (bool red : {true, false})

@@ -204,8 +204,15 @@ void MathQuizController::showRing(Side side, const UiButton& button, bool correc
   auto* buttonRect = button.entity().get<RectLayout>();
   if (ringRect && buttonRect) {
     // Red's ring keeps its own height on the row; blue's takes the button's whole place.
-    if (side == Side::Red) ringRect->anchoredPosition.x = buttonRect->anchoredPosition.x;
-    else ringRect->anchoredPosition = buttonRect->anchoredPosition;
+    if (side == Side::Red) {
+      ringRect->anchorMin.x = buttonRect->anchorMin.x;
+      ringRect->anchorMax.x = buttonRect->anchorMax.x;
+      ringRect->anchoredPosition.x = buttonRect->anchoredPosition.x;
+    } else {
+      ringRect->anchorMin = buttonRect->anchorMin;
+      ringRect->anchorMax = buttonRect->anchorMax;
+      ringRect->anchoredPosition = buttonRect->anchoredPosition;
+    }
   }
   ring->color = (correct ? GreenColor : RedColor).withAlpha(ring->color.a);
   Entity* glow = glowOf(*ring);

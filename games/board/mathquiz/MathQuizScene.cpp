@@ -41,7 +41,9 @@ namespace shapes = art::shapes;
 // button is a thumb wide and holds a five-figure product.
 constexpr int kAnswerButtons = 4;
 constexpr Vec2 kButtonSize{240.f, 200.f};
-constexpr float kButtonPitch = 262.f;  // four buttons and their gaps fill the 1080 width
+// The row spreads across the half's width, so wider screens part the buttons more.
+constexpr float kRowMargin = 15.f;
+constexpr float kButtonPitch = 262.f;  // at the 1080 width: for the catalogue pictures
 // Of the half: above the score and the back button in the corners on every shape.
 constexpr float kRowY = 0.4f;
 // The question sits nearer the middle of the table, where both rows of eyes meet.
@@ -165,7 +167,10 @@ Half buildHalf(Scene& s, Entity* canvas, bool red, const Sprite& normal) {
   h.question = q;
 
   Entity* row = uiChild(s, half, side + "AnswerRow");
-  row->get<RectLayout>()->anchorAt({0.5f, kRowY}, {kAnswerButtons * kButtonPitch, kRingSize.y});
+  auto* rowRect = row->get<RectLayout>();
+  rowRect->anchorMin = {0.f, kRowY};
+  rowRect->anchorMax = {1.f, kRowY};
+  rowRect->sizeDelta = {-2.f * kRowMargin, kRingSize.y};
   // The ring and its glow lie under the buttons: they frame the chosen one and never hide its value.
   UiImage* ring = picture(s, row, side + "Circle", ringSprite(16.f), {0.5f, 0.5f}, kRingSize);
   ring->entity().transform().setLocalScale(Vec3(0.f));
@@ -175,7 +180,7 @@ Half buildHalf(Scene& s, Entity* canvas, bool red, const Sprite& normal) {
   h.ring = ring;
   for (int i = 0; i < kAnswerButtons; ++i) {
     Entity* b = uiChild(s, row, side + "Answer_" + std::to_string(i));
-    b->get<RectLayout>()->anchorAt({0.5f, 0.5f}, kButtonSize, {(i - (kAnswerButtons - 1) * 0.5f) * kButtonPitch, 0.f});
+    b->get<RectLayout>()->anchorAt({(i + 0.5f) / kAnswerButtons, 0.5f}, kButtonSize);
     auto* img = b->add<UiImage>();
     img->sprite = normal;
     auto* button = b->add<UiButton>();
