@@ -45,10 +45,10 @@ TEST(MemoryMatchScreens, TheCardsFitEveryScreenClearOfTheBackButtonTheScoresAndT
     const WorldRect redBanner = worldRectOf(*cam, "RedTurnImg", h);
     const WorldRect blueBanner = worldRectOf(*cam, "BlueTurnImg", h);
     auto* ctrl = h.findComponent<MemoryMatchController>();
-    float cardSide = 0.f;
+    Vec2 cardSize(0.f);
     for (auto& c : ctrl->cards) {
       WorldRect r = c->_spriteRenderer->worldBounds();
-      cardSide = r.size().x;
+      cardSize = r.size();
       EXPECT_GE(r.min.x, -cam->halfWidth());
       EXPECT_LE(r.max.x, cam->halfWidth());
       EXPECT_GE(r.min.y, -cam->size);
@@ -56,13 +56,14 @@ TEST(MemoryMatchScreens, TheCardsFitEveryScreenClearOfTheBackButtonTheScoresAndT
       for (const WorldRect* ui : {&back, &redScore, &blueScore, &redBanner, &blueBanner})
         EXPECT_FALSE(r.overlaps(*ui)) << "card " << c->entity().name;
     }
-    // Fingertip-sized: more than a tenth of the view's height.
-    EXPECT_GT(cardSide, 1.f);
+    // Fingertip-sized: more than a tenth of the view's height, and wider where the width allows.
+    EXPECT_GT(cardSize.y, 1.f);
+    EXPECT_GE(cardSize.x, cardSize.y - 1e-4f);
     // The pair on show sits in the band, clear of the cards around it.
     for (const Ref<Entity>& spot : {ctrl->firstCardMatchecPos, ctrl->secondCardMatchedPos}) {
-      float half = cardSide / MemoryMatchCard::kRestScale.x * spot->transform().localScale().x * 0.5f;
+      Vec2 half = cardSize / MemoryMatchCard::kRestScale.x * spot->transform().localScale().x * 0.5f;
       Vec2 c = Vec2(spot->transform().position());
-      WorldRect shown{c - Vec2(half), c + Vec2(half)};
+      WorldRect shown{c - half, c + half};
       EXPECT_FALSE(shown.overlaps(back));
       for (auto& card : ctrl->cards) EXPECT_FALSE(shown.overlaps(card->_spriteRenderer->worldBounds()));
     }

@@ -10,7 +10,7 @@
 namespace duel::memorymatch {
 
 namespace {
-constexpr float kRingSize = 1.3f;  // just round a card
+constexpr float kRingSize = 1.4f;  // round the middle of a card
 // Each side's highlight starts in the block of cards nearest that side.
 constexpr Vec2 kRedStart{0.f, -2.f};
 constexpr Vec2 kBlueStart{0.f, 2.f};

@@ -48,8 +48,11 @@ constexpr int kRows = 7;
 constexpr float kEdgeRoom = 1.f;
 // The grid never fills more of the width than this (room for the screen's rounded corners).
 constexpr float kWidthFill = 0.94f;
-// A card covers most of its square; the gap shows the table between them.
+// A card covers most of its place; the gap shows the table between them.
 constexpr float kCardShare = 0.92f;
+// Cards are square on narrow phones and grow wider with the screen, up to a
+// playing card's shape on its side: bigger targets on wide screens.
+constexpr float kMaxCardAspect = 1.4f;
 // The pair on show sits apart in the band, a little larger than in the grid
 // and still clear of the rows beside the band.
 constexpr float kShowcaseX = 0.6f;      // of the pitch, either side of the middle
@@ -150,44 +153,50 @@ void paintFace(art::Painter& p, int face, Vec2 c, float r) {
   for (const Part& part : parts) p.fill(part.shape, part.color);
 }
 
-// A card's face up side: white paper with the symbol.
-void paintFront(art::Painter& p, Vec2 c, float side, int face) {
-  art::Shape card = shapes::roundedBox(c, Vec2(side * 0.5f), side * 0.12f);
-  p.fill(card.offset(side * 0.015f), kPaperEdge);
+// A card's face up side: white paper with the symbol. `size` is the
+// card's width and height (wider than tall where the screen has room).
+void paintFront(art::Painter& p, Vec2 c, Vec2 size, int face) {
+  art::Shape card = shapes::roundedBox(c, size * 0.5f, size.y * 0.12f);
+  p.fill(card.offset(size.y * 0.015f), kPaperEdge);
   p.fill(card, kPaper);
-  paintFace(p, face, c, side * 0.3f);
+  paintFace(p, face, c, size.y * 0.3f);
 }
 
 // A card's back: the same for every card and the same either way up.
-void paintBack(art::Painter& p, Vec2 c, float side) {
-  art::Shape card = shapes::roundedBox(c, Vec2(side * 0.5f), side * 0.12f);
-  p.fill(card.offset(side * 0.015f), kInk);
+void paintBack(art::Painter& p, Vec2 c, Vec2 size) {
+  const float h = size.y;
+  art::Shape card = shapes::roundedBox(c, size * 0.5f, h * 0.12f);
+  p.fill(card.offset(h * 0.015f), kInk);
   p.fill(card, kBackColor);
-  art::Shape inner = shapes::roundedBox(c, Vec2(side * 0.38f), side * 0.07f);
+  art::Shape inner = shapes::roundedBox(c, size * 0.5f - Vec2(h * 0.12f), h * 0.07f);
   std::vector<art::Shape> lattice;
-  for (int i = -3; i <= 3; ++i) {
-    float d = i * side * 0.14f;
-    lattice.push_back(shapes::capsule(c + Vec2(d - side * 0.5f, -side * 0.5f), c + Vec2(d + side * 0.5f, side * 0.5f),
-                                      side * 0.012f));
-    lattice.push_back(shapes::capsule(c + Vec2(d + side * 0.5f, -side * 0.5f), c + Vec2(d - side * 0.5f, side * 0.5f),
-                                      side * 0.012f));
+  const int lines = static_cast<int>(std::ceil(size.x / h * 4.f));
+  const float reach = 0.5f * (size.x + h);
+  for (int i = -lines; i <= lines; ++i) {
+    float d = i * h * 0.14f;
+    lattice.push_back(shapes::capsule(c + Vec2(d - reach, -reach), c + Vec2(d + reach, reach), h * 0.012f));
+    lattice.push_back(shapes::capsule(c + Vec2(d + reach, -reach), c + Vec2(d - reach, reach), h * 0.012f));
   }
   p.fill(art::intersect(art::unite(lattice), inner), kBackLattice);
-  p.fill(inner.outline(side * 0.03f), kGold);
-  const float k = side * 0.13f;
+  p.fill(inner.outline(h * 0.03f), kGold);
+  const float k = h * 0.13f;
   p.fill(shapes::polygon({c + Vec2(0.f, k), c + Vec2(k * 0.7f, 0.f), c + Vec2(0.f, -k), c + Vec2(-k * 0.7f, 0.f)}),
          kGold);
 }
 
-Sprite frontSprite(int face) {
-  return art::paintSprite(art::SpriteKey("memorymatch:front", face), kCardPx, kCardPx, [face](art::Painter& p) {
-    paintFront(p, p.centre(), kCardPx - 8.f, face);
-  });
+// Card pictures at the card's shape: kCardPx high.
+Vec2 cardPixels(float aspect) { return {std::round(kCardPx * aspect), static_cast<float>(kCardPx)}; }
+
+Sprite frontSprite(int face, float aspect) {
+  const Vec2 px = cardPixels(aspect);
+  return art::paintSprite(art::SpriteKey("memorymatch:front", face, px.x), static_cast<int>(px.x), kCardPx,
+                          [face, px](art::Painter& p) { paintFront(p, p.centre(), px - Vec2(8.f), face); });
 }
 
-Sprite backSprite() {
-  return art::paintSprite("memorymatch:back", kCardPx, kCardPx,
-                          [](art::Painter& p) { paintBack(p, p.centre(), kCardPx - 8.f); });
+Sprite backSprite(float aspect) {
+  const Vec2 px = cardPixels(aspect);
+  return art::paintSprite(art::SpriteKey("memorymatch:back", px.x), static_cast<int>(px.x), kCardPx,
+                          [px](art::Painter& p) { paintBack(p, p.centre(), px - Vec2(8.f)); });
 }
 
 Sprite bannerSprite(const std::string& key, Color side, const std::string& text) {
@@ -223,12 +232,14 @@ ClipPtr matchedClip() {
 
 // ---- layout ----
 
-// The distance between neighbouring card centres: as large as the height
-// allows, held back on a screen too narrow for three columns.
-float pitchFor(const Camera& cam) {
-  float byHeight = (2.f * cam.size - 2.f * kEdgeRoom) / kRows;
-  float byWidth = 2.f * cam.halfWidth() * kWidthFill / (kColumns - 1 + kCardShare);
-  return std::min(byHeight, byWidth);
+// The distances between neighbouring card centres, across and up: as large
+// as the height allows, held back on a screen too narrow for three columns
+// of square cards; where the width has room to spare the cards grow wider.
+Vec2 pitchFor(const Camera& cam) {
+  const float byHeight = (2.f * cam.size - 2.f * kEdgeRoom) / kRows;
+  const float byWidth = 2.f * cam.halfWidth() * kWidthFill / (kColumns - 1 + kCardShare);
+  const float up = std::min(byHeight, byWidth);
+  return {std::clamp(byWidth, up, up * kMaxCardAspect), up};
 }
 
 UiImage* banner(Scene& s, Entity* canvas, const std::string& name, const Sprite& sprite, bool turned) {
@@ -252,13 +263,14 @@ void buildMemoryMatchScene(Scene& s) {
   cam->background = kRedTable;  // red plays first
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
-  const float pitch = pitchFor(*cam);
-  const float cardSide = pitch * kCardShare;
-  const float cardDraw = cardSide / MemoryMatchCard::kRestScale.x;  // the sprite before the card's own scale
+  const Vec2 pitch = pitchFor(*cam);
+  const Vec2 cardSize = pitch * kCardShare;
+  const Vec2 cardDraw = cardSize / MemoryMatchCard::kRestScale.x;  // the sprite before the card's own scale
+  const float aspect = cardSize.x / cardSize.y;
 
   Entity* board = s.create("Board");
   Entity* mat = s.create("Mat", board);
-  const Vec2 matSize((kColumns - 1) * pitch + cardSide + kMatMargin * pitch, kRows * pitch);
+  const Vec2 matSize((kColumns - 1) * pitch.x + cardSize.x + kMatMargin * pitch.y, kRows * pitch.y);
   const Vec2 matPx = matSize * kMatPixelsPerUnit;
   auto* matSprite = mat->add<SpriteRenderer>(
       art::roundedBox(static_cast<int>(matPx.x), static_cast<int>(matPx.y), kMatCorner * kMatPixelsPerUnit, colors::white),
@@ -270,8 +282,8 @@ void buildMemoryMatchScene(Scene& s) {
   auto* controller = s.create("MemoryMatchController")->add<MemoryMatchController>();
   auto* manager = s.create("MemoryMatchManager")->add<MemoryMatchManager>();
 
-  for (int face = 0; face < kFaces; ++face) controller->cardFronts.push_back(frontSprite(face));
-  const Sprite back = backSprite();
+  for (int face = 0; face < kFaces; ++face) controller->cardFronts.push_back(frontSprite(face, aspect));
+  const Sprite back = backSprite(aspect);
   int index = 0;
   for (int row = 0; row < kRows; ++row) {
     if (row == kBandRow) continue;
@@ -280,23 +292,23 @@ void buildMemoryMatchScene(Scene& s) {
       e->transform().setLocalPosition(kDeckPoint);
       e->transform().setLocalScale(MemoryMatchCard::kRestScale);
       auto* r = e->add<SpriteRenderer>(back);
-      r->drawSize = Vec2(cardDraw);
-      e->add<BoxCollider>(Vec2(cardDraw));
+      r->drawSize = cardDraw;
+      e->add<BoxCollider>(cardDraw);
       auto* card = e->add<MemoryMatchCard>();
       card->_memoryMatchController = controller;
       card->_memoryMatchManager = manager;
       card->cardBack = back;
       card->_spriteRenderer = r;
       controller->cardObjects.push_back(e);
-      controller->cardObjectsPos.push_back({(col - 1) * pitch, (row - kBandRow) * pitch, 0.f});
+      controller->cardObjectsPos.push_back({(col - 1) * pitch.x, (row - kBandRow) * pitch.y, 0.f});
     }
   }
 
   Entity* first = s.create("FirstCardMatchedPos", board);
-  first->transform().setLocalPosition({-kShowcaseX * pitch, 0.f, 0.f});
+  first->transform().setLocalPosition({-kShowcaseX * pitch.x, 0.f, 0.f});
   first->transform().setLocalScale(Vec3(kShowcaseScale));
   Entity* second = s.create("SecondCardMatchedPos", board);
-  second->transform().setLocalPosition({kShowcaseX * pitch, 0.f, 0.f});
+  second->transform().setLocalPosition({kShowcaseX * pitch.x, 0.f, 0.f});
   second->transform().setLocalScale(Vec3(kShowcaseScale));
 
   Entity* ui = s.create("MemoryMatchCanvas");
@@ -350,8 +362,8 @@ void paintTable(art::Painter& p, Vec2 centre, float pitch, const TablePicture& t
     for (int col = 0; col < cols; ++col) {
       char m = t.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
       Vec2 c = cellCentre(col, row);
-      if (m == '#') paintBack(p, c, pitch * kCardShare);
-      if (m >= '0' && m <= '8') paintFront(p, c, pitch * kCardShare, m - '0');
+      if (m == '#') paintBack(p, c, Vec2(pitch * kCardShare));
+      if (m >= '0' && m <= '8') paintFront(p, c, Vec2(pitch * kCardShare), m - '0');
     }
   if (t.tapAt.x >= 0) {
     Vec2 at = cellCentre(t.tapAt.x, t.tapAt.y);
@@ -387,8 +399,8 @@ CatalogueArt makeMemoryMatchArt() {
   Sprite titleBase = art::paintSprite("memorymatch:titlebase", 1100, 260, [](art::Painter& p) {
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), kInk);
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f), colors::white);
-    paintFront(p, {110.f, 130.f}, 150.f, 0);
-    paintBack(p, {990.f, 130.f}, 150.f);
+    paintFront(p, {110.f, 130.f}, Vec2(150.f), 0);
+    paintBack(p, {990.f, 130.f}, Vec2(150.f));
   });
   a.title = MatchArt::labelled("memorymatch:title", titleBase, "MEMORY MATCH", 76, kInk);
 
