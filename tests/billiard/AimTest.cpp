@@ -15,7 +15,7 @@ struct BilliardAim : BilliardFixture {
     start(true);
     toPlay();
   }
-  Entity* stick() { return h->find("CueStick"); }
+  Entity* stick() { return h.find("CueStick"); }
 };
 
 }  // namespace
@@ -23,13 +23,13 @@ struct BilliardAim : BilliardFixture {
 TEST_F(BilliardAim, NothingAimsBeforeTheCountDownEndsThenRedShootsFirst) {
   start(true);
   runTo(1.0);
-  h->pressWorld(0, at(cueBall));
-  h->step();
+  h.pressWorld(0, at(cueBall));
+  h.step();
   EXPECT_FALSE(cue->isAiming);
-  h->release(0);
-  h->step();
+  h.release(0);
+  h.step();
 
-  Entity* outline = h->find("CueBallYellowOutline");
+  Entity* outline = h.find("CueBallYellowOutline");
   runTo(2.45);
   EXPECT_FLOAT_EQ(outline->transform().localScale().x, 0.f);
   runTo(2.6);
@@ -46,12 +46,12 @@ TEST_F(BilliardAim, NothingAimsBeforeTheCountDownEndsThenRedShootsFirst) {
 
 TEST_F(BilliardAim, ATouchOffTheCueBallShootsNothing) {
   const Vec2 off = at(cueBall) + Vec2(0.8f, 0.f);
-  h->pressWorld(0, off);
-  h->step();
-  h->moveWorld(0, off + Vec2(0.f, -1.5f));
-  h->step();
-  h->releaseWorld(0, off + Vec2(0.f, -1.5f));
-  h->run(0.5f);
+  h.pressWorld(0, off);
+  h.step();
+  h.moveWorld(0, off + Vec2(0.f, -1.5f));
+  h.step();
+  h.releaseWorld(0, off + Vec2(0.f, -1.5f));
+  h.run(0.5f);
   EXPECT_FALSE(cue->isAiming);
   EXPECT_FALSE(stick()->activeSelf());
   EXPECT_FLOAT_EQ(speed(cueBall), 0.f);
@@ -60,15 +60,15 @@ TEST_F(BilliardAim, ATouchOffTheCueBallShootsNothing) {
 
 TEST_F(BilliardAim, APullShowsTheStickBehindTheBallTheLineAheadAndDrawsTheViewBack) {
   const Vec2 ball = at(cueBall);
-  h->pressWorld(0, ball);
-  h->step();
+  h.pressWorld(0, ball);
+  h.step();
   ASSERT_TRUE(cue->isAiming);
-  h->moveWorld(0, ball + Vec2(0.f, -0.1f));
-  h->step();
+  h.moveWorld(0, ball + Vec2(0.f, -0.1f));
+  h.step();
   EXPECT_FALSE(stick()->activeSelf());  // under 0.2 the stick stays away
   for (int i = 1; i <= 10; ++i) {
-    h->moveWorld(0, ball + Vec2(0.f, -0.15f * i));
-    h->step();
+    h.moveWorld(0, ball + Vec2(0.f, -0.15f * i));
+    h.step();
   }
   const float d = cue->d;
   EXPECT_NEAR(d, 1.5f, 0.05f);  // the view grew meanwhile, so the same pixels reach a little further
@@ -85,19 +85,19 @@ TEST_F(BilliardAim, APullShowsTheStickBehindTheBallTheLineAheadAndDrawsTheViewBa
   const float grown = cue->_mainCamera->size;
   EXPECT_GT(grown, BilliardCue::kRestViewSize);
 
-  h->step(20);  // a finger held still does not zoom
+  h.step(20);  // a finger held still does not zoom
   EXPECT_FLOAT_EQ(cue->_mainCamera->size, grown);
 
   // Long quick strokes never take the view beyond 6.8.
   for (int i = 0; i < 120; ++i) {
-    h->moveWorld(0, ball + Vec2(i % 2 ? 2.f : -2.f, -2.f));
-    h->step();
+    h.moveWorld(0, ball + Vec2(i % 2 ? 2.f : -2.f, -2.f));
+    h.step();
     ASSERT_LE(cue->_mainCamera->size, BilliardCue::kMaxViewSize);
   }
   EXPECT_FLOAT_EQ(cue->_mainCamera->size, BilliardCue::kMaxViewSize);
 
-  h->releaseWorld(0, ball);  // back where it began: no shot
-  h->run(0.6f);
+  h.releaseWorld(0, ball);  // back where it began: no shot
+  h.run(0.6f);
   EXPECT_NEAR(cue->_mainCamera->size, BilliardCue::kRestViewSize, 0.01f);
   EXPECT_FLOAT_EQ(cue->aimLine->points[1].x, 0.f);
   EXPECT_FLOAT_EQ(cue->aimLine->points[1].y, 0.f);
@@ -115,13 +115,13 @@ TEST_F(BilliardAim, PullLengthGivesThePower) {
     start(true);
     toPlay();
     const Vec2 ball = at(cueBall);
-    h->pressWorld(0, ball);
-    h->step();
-    h->moveWorld(0, ball + Vec2(0.f, -c.pull));
-    h->step();
-    h->releaseWorld(0, ball + Vec2(0.f, -c.pull));  // through the view as it is now
-    h->step();
-    h->run(3.f);
+    h.pressWorld(0, ball);
+    h.step();
+    h.moveWorld(0, ball + Vec2(0.f, -c.pull));
+    h.step();
+    h.releaseWorld(0, ball + Vec2(0.f, -c.pull));  // through the view as it is now
+    h.step();
+    h.run(3.f);
     if (!c.shoots) {
       EXPECT_TRUE(turns->canShoot);  // the same side may aim again
       EXPECT_EQ(turns->billiardTurn, BilliardTurn::RedTurn);
@@ -137,16 +137,16 @@ TEST_F(BilliardAim, PullLengthGivesThePower) {
 
 TEST_F(BilliardAim, TheStickReturnsAtFiveUnitsASecondBeforeItStrikes) {
   const Vec2 ball = at(cueBall);
-  h->pressWorld(0, ball);
-  h->step();
-  h->moveWorld(0, ball + Vec2(-2.5f, 0.f));
-  h->step();
-  h->releaseWorld(0, ball + Vec2(-2.5f, 0.f));
-  h->step();
+  h.pressWorld(0, ball);
+  h.step();
+  h.moveWorld(0, ball + Vec2(-2.5f, 0.f));
+  h.step();
+  h.releaseWorld(0, ball + Vec2(-2.5f, 0.f));
+  h.step();
   EXPECT_FALSE(turns->canShoot);  // no second pull while the stick comes back
   const double released = now();
   const float drawBack = cue->dist / 2.5f;  // 1 unit: 0.2 s
-  EXPECT_TRUE(h->runUntil([&] { return speed(cueBall) > 0.f; }, 1.f));
+  EXPECT_TRUE(h.runUntil([&] { return speed(cueBall) > 0.f; }, 1.f));
   EXPECT_NEAR(now() - released, drawBack / cue->returnSpeed, 2.5 / 60.0);
   EXPECT_FALSE(stick()->activeSelf());
   EXPECT_GT(body(cueBall)->velocity().x, 0.f);
@@ -157,29 +157,29 @@ TEST_F(BilliardAim, TheStickReturnsAtFiveUnitsASecondBeforeItStrikes) {
 TEST_F(BilliardAim, OnlyTheFingerThatTookTheCueAimsAndATakenAwayTouchShootsNothing) {
   const Vec2 ball = at(cueBall);
   // Ten fingers at once: the first one is on the white ball.
-  h->pressWorld(0, ball);
-  for (int f = 1; f < 10; ++f) h->pressWorld(f, {-1.5f + 0.3f * f, 2.f});
-  h->pressWorld(10, ball);  // an eleventh finger is more than a screen takes
-  h->step();
+  h.pressWorld(0, ball);
+  for (int f = 1; f < 10; ++f) h.pressWorld(f, {-1.5f + 0.3f * f, 2.f});
+  h.pressWorld(10, ball);  // an eleventh finger is more than a screen takes
+  h.step();
   ASSERT_TRUE(cue->isAiming);
-  for (int f = 1; f < 10; ++f) h->moveWorld(f, {-1.5f + 0.3f * f, -3.f});
-  h->moveWorld(0, ball + Vec2(0.f, -1.f));
-  h->step();
-  h->release(5);
-  h->step();
+  for (int f = 1; f < 10; ++f) h.moveWorld(f, {-1.5f + 0.3f * f, -3.f});
+  h.moveWorld(0, ball + Vec2(0.f, -1.f));
+  h.step();
+  h.release(5);
+  h.step();
   EXPECT_TRUE(cue->isAiming);
   EXPECT_GT(cue->d, 0.9f);  // still the first finger's pull (the view has grown since)
-  h->engine().input.fingerCancel(0);
-  h->step();
+  h.engine().input.fingerCancel(0);
+  h.step();
   EXPECT_FALSE(cue->isAiming);
   EXPECT_FALSE(stick()->activeSelf());
-  for (int f = 1; f < 10; ++f) h->release(f);
-  h->run(1.f);
+  for (int f = 1; f < 10; ++f) h.release(f);
+  h.run(1.f);
   EXPECT_FLOAT_EQ(speed(cueBall), 0.f);
   EXPECT_TRUE(turns->canShoot);
 
   pullAndRelease({0.f, -1.f});  // and the cue works again
-  h->run(0.5f);
+  h.run(0.5f);
   EXPECT_GT(speed(cueBall), 0.f);
 }
 

@@ -2,29 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/testing/Harness.h"
 #include "games/sports/billiard/BilliardAI.h"
 #include "games/sports/billiard/BilliardBall.h"
 #include "games/sports/billiard/BilliardCue.h"
 #include "games/sports/billiard/BilliardCueBall.h"
 #include "games/sports/billiard/BilliardManager.h"
 #include "games/sports/billiard/BilliardTurnManager.h"
-#include "services/AMAnalytics.h"
-#include "services/ReportLog.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
+#include "tests/support/GameFixture.h"
 
 namespace duel::testing {
 
 // The billiard scene in a headless harness, with a stand-in menu to return to.
-struct BilliardFixture : ::testing::Test {
-  std::optional<Harness> h;
+struct BilliardFixture : GameFixture {
   BilliardManager* manager = nullptr;
   BilliardTurnManager* turns = nullptr;
   BilliardCue* cue = nullptr;
@@ -32,50 +26,25 @@ struct BilliardFixture : ::testing::Test {
   Entity* cueBall = nullptr;
 
   // Loads the scene; a red shot may be taken once the count-down is over.
-  void start(bool pvp, int difficulty = 1, Vec2 screen = {1080.f, 1920.f}, std::uint64_t seed = 7) {
-    h.reset();
-    h.emplace(seed, screen);
-    GameManager::ResetForNewRun();
-    GameManager::Instance().IsPlayerVsPlayer = pvp;
-    GameManager::Instance().DifficultyStatus = difficulty;
-    GameManager::Instance().CurrentGameName = "Billiard";
-    ReportLog::clear();
-    AMAnalytics::SetPresent(true);
-    const GameEntry* game = GameRegistry::find("Billiard");
-    ASSERT_NE(game, nullptr);
-    h->engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-    h->engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-    ASSERT_TRUE(h->load(game->buildIndex));
-    manager = h->findComponent<BilliardManager>();
-    turns = h->findComponent<BilliardTurnManager>();
-    cue = h->findComponent<BilliardCue>();
-    bot = h->findComponent<BilliardAI>();
-    cueBall = h->find("CueBall");
+  void start(bool pvp, int difficulty = 1, Vec2 screen = kPhone, std::uint64_t seed = 7) {
+    openGame("Billiard", modeOf(pvp), difficulty, {.screen = screen, .seed = seed});
+    manager = h.findComponent<BilliardManager>();
+    turns = h.findComponent<BilliardTurnManager>();
+    cue = h.findComponent<BilliardCue>();
+    bot = h.findComponent<BilliardAI>();
+    cueBall = h.find("CueBall");
     ASSERT_TRUE(manager && turns && cue && bot && cueBall);
-    h->step();  // the scene's first frame
   }
 
-  double now() { return h->gameClock().sceneTime; }
-  void runTo(double t) {
-    while (now() < t - 1e-6) h->step();
-  }
   // Past the count-down, the first banner and the camera's settling.
   void toPlay() { runTo(3.2); }
 
-  bool inMenu() { return h->engine().scenes.activeIndex() == GameRegistry::kMenuIndex; }
-  int reports(const std::string& kind, const std::string& field = "") {
-    int n = 0;
-    for (auto& r : ReportLog::all())
-      if (r.kind == kind && (field.empty() || std::find(r.fields.begin(), r.fields.end(), field) != r.fields.end()))
-        ++n;
-    return n;
-  }
 
-  Entity* ball(const std::string& name) { return h->find(name); }
+  Entity* ball(const std::string& name) { return h.find(name); }
   Rigidbody* body(Entity* e) { return e->get<Rigidbody>(); }
   Vec2 at(Entity* e) { return e->transform().position2(); }
   float speed(Entity* e) { return glm::length(body(e)->velocity()); }
-  Vec2 pocketAt(int n) { return at(h->find("Pocket " + std::to_string(n))); }
+  Vec2 pocketAt(int n) { return at(h.find("Pocket " + std::to_string(n))); }
 
   // Puts a ball at a world point, still; it is there from the next step on.
   void place(Entity* e, Vec2 world) {
@@ -93,21 +62,21 @@ struct BilliardFixture : ::testing::Test {
   }
   std::vector<Entity*> allObjectBalls() {
     std::vector<Entity*> out;
-    for (BilliardBall* b : h->scene().findComponents<BilliardBall>()) out.push_back(&b->entity());
+    for (BilliardBall* b : h.scene().findComponents<BilliardBall>()) out.push_back(&b->entity());
     return out;
   }
 
   // A human pull from the cue ball's centre by `pull` world units, over a few frames.
   void pullAndRelease(Vec2 pull, int finger = 0) {
     const Vec2 from = at(cueBall);
-    h->pressWorld(finger, from);
-    h->step();
+    h.pressWorld(finger, from);
+    h.step();
     for (int i = 1; i <= 4; ++i) {
-      h->moveWorld(finger, from + pull * (i / 4.f));
-      h->step();
+      h.moveWorld(finger, from + pull * (i / 4.f));
+      h.step();
     }
-    h->releaseWorld(finger, from + pull);
-    h->step();
+    h.releaseWorld(finger, from + pull);
+    h.step();
   }
 
   // As if the last shot had handed the table to `side`.
@@ -126,7 +95,7 @@ struct BilliardFixture : ::testing::Test {
 
   // Until every ball lies still and the next shot is awaited (or the frame is decided).
   bool settle(float maxSeconds = 12.f) {
-    return h->runUntil([&] { return turns->canShoot || manager->isGameOver || botThinking(); }, maxSeconds);
+    return h.runUntil([&] { return turns->canShoot || manager->isGameOver || botThinking(); }, maxSeconds);
   }
   bool botThinking() {
     return !GameManager::Instance().IsPlayerVsPlayer && turns->billiardTurn == BilliardTurn::BlueTurn &&

@@ -18,14 +18,14 @@ struct BilliardBot : BilliardFixture {
     start(false, difficulty, {1080.f, 1920.f}, seed);
     toPlay();
     clearTable();
-    h->step();
+    h.step();
   }
   // Red's shot has just ended without a pot: the bot's turn. Returns the
   // white ball's velocity as the bot strikes it, and when that was.
   Vec2 botShot(double* after = nullptr) {
     turns->ChangePlayerTurn();
     const double turnAt = now();
-    EXPECT_TRUE(h->runUntil([&] { return speed(cueBall) > 0.f; }, 3.f));
+    EXPECT_TRUE(h.runUntil([&] { return speed(cueBall) > 0.f; }, 3.f));
     if (after) *after = now() - turnAt;
     return body(cueBall)->velocity();
   }
@@ -60,7 +60,7 @@ TEST_F(BilliardBot, MediumAndHardAimAlikeStraightAtTheirOwnBallNearestAPocket) {
     // Nearer pockets, but not the bot's to aim at: a red ball and the black one.
     place(ball("RedBall 1"), pocketAt(4) + glm::normalize(Vec2(1.f, -1.f)) * 0.3f);
     place(ball("BlackBall"), pocketAt(2) + glm::normalize(Vec2(-1.f, 1.f)) * 0.3f);
-    h->step();
+    h.step();
     const Vec2 expected = glm::normalize(at(blue) - at(cueBall));
     const Vec2 v = botShot();
     EXPECT_EQ(bot->targetBall.get(), blue);
@@ -78,7 +78,7 @@ TEST_F(BilliardBot, WithSevenBluePointsTheBotGoesForTheBlackBall) {
   manager->BluePoints = 7;
   Entity* black = ball("BlackBall");
   place(black, {-0.9f, 1.2f});
-  h->step();
+  h.step();
   const Vec2 expected = glm::normalize(at(black) - at(cueBall));
   const Vec2 v = botShot();
   EXPECT_EQ(bot->targetBall.get(), black);
@@ -91,7 +91,7 @@ TEST_F(BilliardBot, ABotWhoseBallIsGoneChoosesAgainAndAlwaysShoots) {
   bot->nearestBall = ball("BlueBall 1");
   for (Entity* b : allObjectBalls())
     if (b->get<BilliardBall>()->ballType == BilliardBall::BallType::BlueBall) b->destroy();
-  h->step();
+  h.step();
   manager->BluePoints = 3;
   Entity* black = ball("BlackBall");
   const Vec2 expected = glm::normalize(at(black) - at(cueBall));
@@ -100,7 +100,7 @@ TEST_F(BilliardBot, ABotWhoseBallIsGoneChoosesAgainAndAlwaysShoots) {
   // Nothing at all left to aim at: it still strikes, and the turn comes round again.
   setUp(2);
   for (Entity* b : allObjectBalls()) b->destroy();
-  h->step();
+  h.step();
   EXPECT_GT(glm::length(botShot()), 0.f);
   ASSERT_TRUE(settle());
   EXPECT_EQ(turns->billiardTurn, BilliardTurn::RedTurn);
@@ -112,6 +112,6 @@ TEST_F(BilliardBot, OneShotATurnHoweverOftenItIsAskedToMove) {
   turns->ChangePlayerTurn();
   bot->MakeMove();
   bot->MakeMove();
-  ASSERT_TRUE(h->runUntil([&] { return speed(cueBall) > 0.f; }, 3.f));
+  ASSERT_TRUE(h.runUntil([&] { return speed(cueBall) > 0.f; }, 3.f));
   EXPECT_LE(speed(cueBall), BilliardAI::kMaxPower * kSpeedPerPower + 1e-3f);  // two strikes would add up
 }

@@ -11,7 +11,7 @@ namespace {
 struct BilliardScreens : BilliardFixture {
   // The screen box (x, y, w, h) of a world rectangle through the main camera.
   Vec4 screenBox(const WorldRect& r) {
-    Vec2 a = h->worldToScreen(Vec3(r.min, 0.f)), b = h->worldToScreen(Vec3(r.max, 0.f));
+    Vec2 a = h.worldToScreen(Vec3(r.min, 0.f)), b = h.worldToScreen(Vec3(r.max, 0.f));
     return {a.x, a.y, b.x - a.x, b.y - a.y};
   }
   static bool overlap(Vec4 a, Vec4 b) {
@@ -22,19 +22,19 @@ struct BilliardScreens : BilliardFixture {
 }  // namespace
 
 TEST_F(BilliardScreens, TheWholeTableShowsAndNothingCoversItOnEveryScreenShape) {
-  const Vec2 screens[] = {{1080.f, 1920.f}, {1080.f, 2340.f}, {1200.f, 1920.f}, {1536.f, 2048.f}};
-  for (Vec2 screen : screens) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+  for (const duel::testing::ScreenShape& shape : duel::testing::kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    const Vec2 screen = shape.size;
     start(true, 1, screen);
     toPlay();
-    ASSERT_NEAR(Camera::main(h->scene())->size, BilliardCue::kRestViewSize, 1e-3f);
-    const Vec4 table = screenBox(h->find("Table")->get<SpriteRenderer>()->worldBounds());
+    ASSERT_NEAR(Camera::main(h.scene())->size, BilliardCue::kRestViewSize, 1e-3f);
+    const Vec4 table = screenBox(h.find("Table")->get<SpriteRenderer>()->worldBounds());
     EXPECT_GE(table.x, 0.f);
     EXPECT_GE(table.y, 0.f);
     EXPECT_LE(table.x + table.z, screen.x);
     EXPECT_LE(table.y + table.w, screen.y);
     for (const char* name : {"RedPointsTxt", "BluePointsTxt", "BackButton"}) {
-      Entity* e = h->find(name);
+      Entity* e = h.find(name);
       ASSERT_NE(e, nullptr) << name;
       EXPECT_FALSE(overlap(table, e->get<RectLayout>()->screenRect())) << name;
     }

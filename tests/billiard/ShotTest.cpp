@@ -18,18 +18,18 @@ struct BilliardShot : BilliardFixture {
     start(true);
     toPlay();
     clearTable();
-    h->step();
+    h.step();
   }
   // A ball half a unit out of the top-left pocket, the white ball behind it on the same line.
   void lineUpForTopLeft(Entity* target) {
     const Vec2 target_at = pocketAt(4) + kDiagonal * 0.5f;
     place(target, target_at);
     place(cueBall, target_at + kDiagonal * 0.6f);
-    h->step();
+    h.step();
   }
   // True when the ball's centre lies inside the line the cushions and pockets make.
   bool onTable(Entity* e) {
-    const std::vector<Vec2>& line = h->find("Table")->get<EdgeCollider>()->points();
+    const std::vector<Vec2>& line = h.find("Table")->get<EdgeCollider>()->points();
     const Vec2 p = at(e);
     bool inside = false;
     for (std::size_t i = 0, j = line.size() - 1; i < line.size(); j = i++)
@@ -46,10 +46,10 @@ TEST_F(BilliardShot, AStraightShotSendsTheBallOnAndEverythingComesToRest) {
   Entity* red = ball("RedBall 1");
   place(cueBall, {-1.f, -1.f});
   place(red, {0.f, -1.f});
-  h->step();
+  h.step();
   pullAndRelease({-1.5f, 0.f});
-  ASSERT_TRUE(h->runUntil([&] { return speed(red) > 0.f; }, 2.f));
-  h->step(2);
+  ASSERT_TRUE(h.runUntil([&] { return speed(red) > 0.f; }, 2.f));
+  h.step(2);
   const Vec2 v = body(red)->velocity();
   EXPECT_GT(v.x, 1.f);
   EXPECT_LT(std::fabs(v.y), 0.02f * v.x);
@@ -111,7 +111,7 @@ TEST_F(BilliardShot, PottingAnOwnBallKeepsTheTurnAnythingElsePassesIt) {
       strike(-kDiagonal, 2.5f);
     } else {
       place(cueBall, {-1.f, -1.f});
-      h->step();
+      h.step();
       strike({0.f, -1.f}, 2.f);  // into the bottom cushion and back
     }
     ASSERT_TRUE(settle());
@@ -125,7 +125,7 @@ TEST_F(BilliardShot, PottingAnOwnBallKeepsTheTurnAnythingElsePassesIt) {
     EXPECT_FALSE(turns->ballPocketed);
     const bool red = c.next == BilliardTurn::RedTurn;
     EXPECT_EQ(turns->cueStick->sprite().texture, (red ? turns->cueStickRedSprite : turns->cueStickBlueSprite).texture);
-    h->run(0.5f);
+    h.run(0.5f);
     EXPECT_EQ(turns->BgSprite->tint(), red ? turns->redColor : turns->blueColor);
     EXPECT_NEAR(turns->cueBallYellowOutline->transform().localScale().x, BilliardTurnManager::kOutlineRestScale, 1e-3f);
   }
@@ -135,38 +135,38 @@ TEST_F(BilliardShot, AnOwnBallAndTheWhiteBallInOneShotKeepTheTurnAndTheWhiteBall
   Entity* red = ball("RedBall 3");
   place(red, pocketAt(4) + kDiagonal * 0.5f);
   place(cueBall, pocketAt(1) + glm::normalize(Vec2(1.f, 1.f)) * 0.6f);
-  h->step();
+  h.step();
   strike(glm::normalize(Vec2(-1.f, -1.f)), 2.5f);  // the white ball into the bottom-left pocket
   body(red)->setVelocity(-kDiagonal * 2.5f);       // and a red one rolling into the top-left, in the same shot
-  ASSERT_TRUE(h->runUntil([&] { return cueBall->get<BilliardCueBall>()->isReturning(); }, 2.f));
+  ASSERT_TRUE(h.runUntil([&] { return cueBall->get<BilliardCueBall>()->isReturning(); }, 2.f));
   EXPECT_FALSE(turns->AreAllBallsStopped());  // the shot is not over while the white ball is away
   ASSERT_TRUE(settle());
   EXPECT_EQ(manager->RedPoints, 1);
   EXPECT_EQ(turns->billiardTurn, BilliardTurn::RedTurn);
   EXPECT_TRUE(turns->canShoot);
 
-  Entity* spot = h->find("CueBallPos");
+  Entity* spot = h.find("CueBallPos");
   EXPECT_EQ(cueBall->transform().parent(), spot->transform().parent());
   EXPECT_LT(glm::distance(at(cueBall), at(spot)), 1e-4f);
   EXPECT_FLOAT_EQ(cueBall->transform().localScale().x, spot->transform().localScale().x);
   EXPECT_EQ(body(cueBall)->type(), BodyType::Dynamic);
   pullAndRelease({0.f, -1.f});  // and it plays from there
-  h->run(0.5f);
+  h.run(0.5f);
   EXPECT_GT(speed(cueBall), 0.f);
 }
 
 TEST_F(BilliardShot, TheWhiteBallAloneInAPocketPassesTheTurnAndStepsAsideFromABallOnItsSpot) {
   Entity* blocker = ball("BlueBall 4");
-  place(blocker, at(h->find("CueBallPos")));
+  place(blocker, at(h.find("CueBallPos")));
   place(cueBall, pocketAt(1) + glm::normalize(Vec2(1.f, 1.f)) * 0.6f);
-  h->step();
+  h.step();
   strike(glm::normalize(Vec2(-1.f, -1.f)), 2.5f);
   ASSERT_TRUE(settle());
   EXPECT_EQ(turns->billiardTurn, BilliardTurn::BlueTurn);
   EXPECT_EQ(manager->RedPoints + manager->BluePoints, 0);
   EXPECT_GE(glm::distance(at(cueBall), at(blocker)), 2.f * 0.13f);
-  EXPECT_LT(glm::distance(at(cueBall), at(h->find("CueBallPos"))), 0.6f);
-  h->run(1.f);
+  EXPECT_LT(glm::distance(at(cueBall), at(h.find("CueBallPos"))), 0.6f);
+  h.run(1.f);
   EXPECT_FLOAT_EQ(speed(blocker), 0.f);  // nothing was shoved apart
 }
 
@@ -176,28 +176,28 @@ TEST_F(BilliardShot, SoftShotsStillBounceOffBallsAndCushions) {
   Entity* red = ball("RedBall 1");
   place(cueBall, {-0.5f, -1.f});
   place(red, {0.f, -1.f});
-  h->step();
+  h.step();
   strike({1.f, 0.f}, 0.8f);
-  ASSERT_TRUE(h->runUntil([&] { return speed(red) > 0.f; }, 2.f));
-  h->step();
+  ASSERT_TRUE(h.runUntil([&] { return speed(red) > 0.f; }, 2.f));
+  h.step();
   EXPECT_GT(speed(red), 0.3f);
   EXPECT_LT(speed(cueBall), 0.2f * speed(red));
 
   // A gentle roll into a cushion comes back off it.
   place(cueBall, {-1.3f, -2.f});
-  h->step();
+  h.step();
   strike({-1.f, 0.f}, 0.8f);
-  ASSERT_TRUE(h->runUntil([&] { return body(cueBall)->velocity().x > 0.f; }, 2.f));
-  h->step();
+  ASSERT_TRUE(h.runUntil([&] { return body(cueBall)->velocity().x > 0.f; }, 2.f));
+  h.step();
   EXPECT_GT(body(cueBall)->velocity().x, 0.2f);
 }
 
 TEST_F(BilliardShot, ObjectBallsClickWhenTheyHitTheWhiteBallAloneDoesNot) {
   place(cueBall, {-1.f, -1.f});
-  h->step();
+  h.step();
   strike({-1.f, 0.f}, 2.f);  // straight into the left cushion
   bool clicked = false;
-  h->runUntil(
+  h.runUntil(
       [&] {
         clicked = clicked || manager->BallHitSound->isPlaying();
         return turns->canShoot;
@@ -208,7 +208,7 @@ TEST_F(BilliardShot, ObjectBallsClickWhenTheyHitTheWhiteBallAloneDoesNot) {
   Entity* red = ball("RedBall 1");
   place(cueBall, {-1.f, -1.f});
   place(red, {0.f, -1.f});
-  h->step();
+  h.step();
   strike({1.f, 0.f}, 2.f);
-  EXPECT_TRUE(h->runUntil([&] { return manager->BallHitSound->isPlaying(); }, 2.f));
+  EXPECT_TRUE(h.runUntil([&] { return manager->BallHitSound->isPlaying(); }, 2.f));
 }

@@ -14,16 +14,16 @@ struct BilliardWin : BilliardFixture {
     start(pvp, difficulty);
     toPlay();
     clearTable();
-    h->step();
+    h.step();
   }
   // Rolls a ball into the top-left pocket with a real shot; returns the moment it dropped.
   double pot(Entity* target) {
     const Vec2 at_ = pocketAt(4) + kDiagonal * 0.5f;
     place(target, at_);
     place(cueBall, at_ + kDiagonal * 0.6f);
-    h->step();
+    h.step();
     strike(-kDiagonal, 2.5f);
-    EXPECT_TRUE(h->runUntil([&] { return target->get<BilliardBall>()->isPocketed(); }, 3.f));
+    EXPECT_TRUE(h.runUntil([&] { return target->get<BilliardBall>()->isPocketed(); }, 3.f));
     return now();
   }
   // Counts the strikes of the white ball: each start from rest.
@@ -31,7 +31,7 @@ struct BilliardWin : BilliardFixture {
     int strikes = 0;
     bool resting = speed(cueBall) == 0.f;
     for (int i = 0; i < static_cast<int>(seconds * 60.f) && !inMenu(); ++i) {
-      h->step();
+      h.step();
       if (inMenu()) break;
       bool still = speed(cueBall) == 0.f;
       if (resting && !still) ++strikes;
@@ -76,11 +76,11 @@ TEST_F(BilliardWin, TheBlackBallWinsTheFrameWithSevenOwnPointsAndLosesItWithFewe
     EXPECT_TRUE(winner->activeSelf());
     EXPECT_FALSE(loser->activeSelf());
     EXPECT_TRUE(manager->WinSound->isPlaying());
-    EXPECT_NE(h->find("BlackBall"), nullptr);  // it stays in its pocket
+    EXPECT_NE(h.find("BlackBall"), nullptr);  // it stays in its pocket
     runTo(dropped + 3.95);
     EXPECT_FALSE(inMenu());
     runTo(dropped + 4.05);
-    h->step();
+    h.step();
     EXPECT_TRUE(inMenu());
     EXPECT_EQ(reports("Progression", "Complete"), 1);
   }
@@ -97,7 +97,7 @@ TEST_F(BilliardWin, OnceTheBlackBallHasDecidedTheBotNeverShootsAndNoOtherWinFoll
   EXPECT_FALSE(turns->canShoot);
   EXPECT_TRUE(manager->BlueWinPanel->activeSelf());
   EXPECT_FALSE(manager->RedWinPanel->activeSelf());
-  h->run(1.5f);
+  h.run(1.5f);
   EXPECT_TRUE(inMenu());
   EXPECT_EQ(reports("Progression", "Complete"), 1);
 }
@@ -106,7 +106,7 @@ TEST_F(BilliardWin, ABotStillThinkingWhenTheFrameIsDecidedNeverShoots) {
   setUp(false, 1);
   turns->ChangePlayerTurn();  // red's shot potted nothing: the bot thinks for 2 s
   ASSERT_EQ(turns->billiardTurn, BilliardTurn::BlueTurn);
-  h->run(1.f);
+  h.run(1.f);
   manager->RedWin();
   EXPECT_EQ(strikesWhile(3.f), 0);
   EXPECT_FALSE(manager->StickSound->isPlaying());
@@ -120,15 +120,15 @@ TEST_F(BilliardWin, BallsThatDropAfterTheFrameIsDecidedChangeNothing) {
   Entity* blue = ball("BlueBall 1");
   place(red, pocketAt(1) + glm::normalize(Vec2(1.f, 1.f)) * 0.5f);
   place(blue, pocketAt(2) + glm::normalize(Vec2(-1.f, 1.f)) * 0.5f);
-  h->step();
+  h.step();
   body(red)->setVelocity(glm::normalize(Vec2(-1.f, -1.f)) * 2.f);
   body(blue)->setVelocity(glm::normalize(Vec2(1.f, -1.f)) * 2.f);
-  EXPECT_TRUE(h->runUntil(
+  EXPECT_TRUE(h.runUntil(
       [&] { return red->get<BilliardBall>()->isPocketed() && blue->get<BilliardBall>()->isPocketed(); }, 2.f));
   EXPECT_EQ(manager->RedPoints, 7);
   EXPECT_EQ(manager->BluePoints, 0);
   EXPECT_FALSE(turns->ballPocketed);
-  h->run(1.5f);
+  h.run(1.5f);
   EXPECT_TRUE(manager->RedWinPanel->activeSelf());
   EXPECT_FALSE(manager->BlueWinPanel->activeSelf());
 }
@@ -138,14 +138,14 @@ TEST_F(BilliardWin, ResetLevelCountsDownAgainUnlessTheFrameIsDecided) {
   manager->ResetLevel();
   const double from = now();
   EXPECT_TRUE(manager->CountDownPanel->activeSelf());
-  h->run(0.3f);
+  h.run(0.3f);
   manager->ResetLevel();  // one count-down at a time
   runTo(from + 2.55);
   EXPECT_TRUE(manager->CountDownPanel->activeSelf());
   runTo(from + 2.65);
   EXPECT_FALSE(manager->CountDownPanel->activeSelf());
   EXPECT_TRUE(manager->isBattleTime);
-  h->run(0.5f);
+  h.run(0.5f);
   EXPECT_FALSE(manager->CountDownPanel->activeSelf());
 
   manager->RedWin();

@@ -107,7 +107,7 @@ TEST_F(BoardPlay, DroppedBallsComeToRestInTheirSlots) {
     EXPECT_NEAR(at.x, columnCentre(k.col).x, 1e-3f) << k.row << "," << k.col;
     EXPECT_NEAR(at.y, s.floorTop + s.radius * (2 * k.row + 1), 0.015f) << k.row << "," << k.col;
     EXPECT_NEAR(glm::distance(at, ctrl().slots[k.row][k.col]->transform().position()), 0.f, 1e-4f);
-    EXPECT_EQ(b->entity().name, k.owner == PlayerEnum::Player1 ? "RedBall" : "YellowBall");
+    EXPECT_EQ(b->entity().name, k.owner == PlayerEnum::Player1 ? "RedBall" : "BlueBall");
   }
   EXPECT_EQ(countCells(PlayerEnum::Player1) + countCells(PlayerEnum::Player2), 6);
 }
@@ -187,7 +187,7 @@ TEST_F(BoardPlay, TwoPlayersTakeTurnsAndTheBackgroundShowsWhoseTurnItIs) {
   drop(1);
   EXPECT_EQ(ctrl().currentState, GameStateEnum::Player2Turn);
   ASSERT_TRUE(waitForTurn());
-  EXPECT_EQ(ctrl().ball->entity().name, "YellowBall");
+  EXPECT_EQ(ctrl().ball->entity().name, "BlueBall");
   h.run(0.3f);
   EXPECT_NEAR(ctrl().bgSprite->tint().b, ctrl().bgColorPlayer_2.b, 0.01f);
   EXPECT_NEAR(ctrl().bgSprite->tint().r, ctrl().bgColorPlayer_2.r, 0.01f);
@@ -223,11 +223,11 @@ TEST_F(BoardPlay, TheGameIsInTheCatalogueWithItsPictures) {
 
 // ---- screen shapes ------------------------------------------------------------
 
-struct ScreenShape : Connect4Fixture, ::testing::WithParamInterface<Vec2> {
-  ScreenShape() : Connect4Fixture(GetParam()) {}
+struct OnEveryScreen : Connect4Fixture, ::testing::WithParamInterface<duel::testing::ScreenShape> {
+  OnEveryScreen() : Connect4Fixture(GetParam().size) {}
 };
 
-TEST_P(ScreenShape, TheBoardFitsBesideTheBackButtonAndBallsStillLandInTheirSlots) {
+TEST_P(OnEveryScreen, TheBoardFitsBesideTheBackButtonAndBallsStillLandInTheirSlots) {
   play(true);
   const Camera& cam = *Camera::main(h.scene());
   WorldRect plate = h.find("Plate")->get<SpriteRenderer>()->worldBounds();
@@ -248,13 +248,11 @@ TEST_P(ScreenShape, TheBoardFitsBesideTheBackButtonAndBallsStillLandInTheirSlots
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenShape,
-                         ::testing::Values(Vec2(1080.f, 1920.f),   // 9:16
-                                           Vec2(1080.f, 2340.f),   // 9:19.5
-                                           Vec2(1200.f, 1920.f),   // 10:16
-                                           Vec2(1536.f, 2048.f),   // 3:4
-                                           Vec2(500.f, 2600.f),    // a very tall strip
-                                           Vec2(2400.f, 1000.f))); // turned on its side
+// Every phone and tablet, a very tall strip and a screen turned on its side.
+INSTANTIATE_TEST_SUITE_P(Screens, OnEveryScreen,
+                         ::testing::ValuesIn(duel::testing::everyScreenAnd(
+                             {{"tall strip", {500.f, 2600.f}}, {"on its side", {2400.f, 1000.f}}})),
+                         duel::testing::shapeTestName);
 
 struct NoRoom : Connect4Fixture {
   NoRoom() : Connect4Fixture({20.f, 2000.f}) {}
@@ -267,4 +265,40 @@ TEST_F(NoRoom, AScreenWithNoRoomForTheBoardSaysSoAndStillPlays) {
   drop(3);
   EXPECT_EQ(ctrl().board[0][3], PlayerEnum::Player1);
   ASSERT_TRUE(h.runUntil([this] { return allAtRest(*this); }, 3.f));
+}
+
+namespace {
+
+// Blue's colour is blue wherever it shows: a texture's pixel or a text's tint.
+bool isBlue(Color c) { return c.b > c.r + 0.2f && c.b > c.g; }
+// A pixel half-way up, `across` of the way along (the ends of a banner hold no words).
+Color middlePixel(const Sprite& s, float across = 0.5f) {
+  const Image& img = s.texture->image();
+  return img.pixel(static_cast<int>(img.width * across), img.height / 2);
+}
+
+}  // namespace
+
+TEST_F(BoardPlay, BluesBallsBannerAndScoreAreOneColour) {
+  play(true);
+  drop(3);
+  ASSERT_TRUE(waitForTurn());
+  ASSERT_EQ(ctrl().ball->entity().name, "BlueBall");
+  EXPECT_TRUE(isBlue(middlePixel(ctrl().ball->entity().get<SpriteRenderer>()->sprite())));
+  EXPECT_TRUE(isBlue(middlePixel(ctrl().BlueTurnImg->sprite, 0.05f)));
+  EXPECT_TRUE(isBlue(manager().BluePointsTxt->color));
+  EXPECT_FALSE(isBlue(middlePixel(ctrl().RedTurnImg->sprite, 0.05f)));
+}
+
+// The bot's turn is told to red, upright, in blue's colour; nothing shows
+// upside down to nobody.
+TEST_F(BoardPlay, AgainstTheBotItsTurnBannerFacesRed) {
+  play(false, 0);
+  drop(3);
+  ASSERT_TRUE(h.runUntil([this] { return ctrl().currentState == GameStateEnum::AITurn; }, 2.f));
+  ASSERT_TRUE(h.runUntil([this] { return ctrl().BotTurnImg->entity().transform().localScale().x > 0.5f; }, 1.f));
+  EXPECT_FLOAT_EQ(ctrl().BotTurnImg->entity().transform().localEuler().z, 0.f);
+  EXPECT_TRUE(isBlue(middlePixel(ctrl().BotTurnImg->sprite, 0.05f)));
+  EXPECT_FLOAT_EQ(ctrl().BlueTurnImg->entity().transform().localScale().x, 0.f);
+  EXPECT_FLOAT_EQ(ctrl().BlueTurnImg->alpha(), 0.f);
 }

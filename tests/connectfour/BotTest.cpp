@@ -22,6 +22,13 @@ struct Bot : Connect4Fixture {
   }
 };
 
+// How many balls a column of a drawn board holds: the row a new ball takes.
+int filledIn(const Rows& rows, int col) {
+  int n = 0;
+  for (const char* row : rows) n += row[col] != '.';
+  return n;
+}
+
 const Rows kEmpty = {".......", ".......", ".......", ".......", ".......", "......."};
 // Blue can win in column 6 and red threatens column 3.
 const Rows kWinAndBlock = {".......", ".......", ".......", "......Y", "......Y", "RRR...Y"};
@@ -72,8 +79,7 @@ TEST_F(Bot, EachDifficultyPlaysAsItsTableSays) {
     play(false, k.difficulty);
     auto cells = botMoveOn(*k.rows);
     ASSERT_EQ(cells.size(), 1u);
-    EXPECT_EQ(cells[0][0], ctrl().GetValidMoveRow(cells[0][1]) < 0 ? kRows - 1 : ctrl().GetValidMoveRow(cells[0][1]) - 1)
-        << "the bot takes the lowest empty cell";
+    EXPECT_EQ(cells[0][0], filledIn(*k.rows, cells[0][1])) << "the bot takes the lowest empty cell";
     if (k.col >= 0) {
       EXPECT_EQ(cells[0][1], k.col);
     }
@@ -124,8 +130,10 @@ TEST_F(Bot, WindowScoresFollowTheirTable) {
   // Every window of an empty board is "four of nothing": 69 windows of 100.
   setBoard(kEmpty);
   EXPECT_EQ(bot().EvaluateLines(PlayerEnum::None), 69 * 100);
-  setBoard(kQuiet);
-  EXPECT_EQ(bot().EvaluateBoardForAI(), bot().EvaluateLines(PlayerEnum::AI) - bot().EvaluateLines(PlayerEnum::Player1));
+  // Blue's three in a row is worth 10 to it, red's two beside an empty cell
+  // on each side 5 to red; every other window holds at most one ball.
+  setBoard({".......", ".......", ".......", ".......", ".......", "YYY.RR."});
+  EXPECT_EQ(bot().EvaluateBoardForAI(), 10 - 5);
 }
 
 TEST_F(Bot, TheBotAnswersRedsDropWithItsOwnBallASecondLater) {
@@ -142,7 +150,7 @@ TEST_F(Bot, TheBotAnswersRedsDropWithItsOwnBallASecondLater) {
   EXPECT_TRUE(DebugLog::contains("AI Player Block"));
   Ref<Connect4Ball> blue = ctrl().ballFixed[0][3];
   ASSERT_TRUE(blue);
-  EXPECT_EQ(blue->entity().name, "YellowBall");
+  EXPECT_EQ(blue->entity().name, "BlueBall");
   EXPECT_NE(blue, red);
   EXPECT_EQ(ctrl().currentState, GameStateEnum::AITurn);
   ASSERT_TRUE(h.runUntil([this] { return ctrl().currentState == GameStateEnum::Player1Turn; }, 0.5f));
@@ -164,7 +172,7 @@ TEST_F(Bot, TheBotWaitsUntilItsOwnBallHasBeenMade) {
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c)
       if (ctrl().board[r][c] == PlayerEnum::AI) {
-        EXPECT_EQ(ctrl().ballFixed[r][c]->entity().name, "YellowBall");
+        EXPECT_EQ(ctrl().ballFixed[r][c]->entity().name, "BlueBall");
       }
   EXPECT_EQ(red->row_col, (std::array<int, 2>{0, 3}));
   h.run(1.5f);

@@ -4,19 +4,14 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/testing/Harness.h"
 #include "games/board/connectfour/Connect4Ball.h"
 #include "games/board/connectfour/Connect4Bot.h"
 #include "games/board/connectfour/Connect4Controller.h"
 #include "games/board/connectfour/Connect4Manager.h"
 #include "games/board/connectfour/Connect4Trigger.h"
-#include "services/AMAnalytics.h"
-#include "services/ReportLog.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
+#include "tests/support/GameFixture.h"
 
 namespace duel::connectfour::testing {
 
@@ -24,26 +19,14 @@ namespace duel::connectfour::testing {
 using Rows = std::array<const char*, kRows>;
 
 // The registered connect four scene in a headless harness, with a stand-in
-// menu and a fresh game state record.
-struct Connect4Fixture : ::testing::Test {
-  Harness h;
-
-  explicit Connect4Fixture(Vec2 screen = {1080.f, 1920.f}) : h(1, screen) {
-    GameManager::ResetForNewRun();
-    ReportLog::clear();
-    AMAnalytics::SetPresent(true);
-    GameRegistry::registerScenes(h.engine());
-    h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-  }
+// menu and a fresh game state record, on the screen the test gives.
+struct Connect4Fixture : duel::testing::GameFixture {
+  Vec2 screen;
+  explicit Connect4Fixture(Vec2 onScreen = duel::testing::kPhone) : screen(onScreen) {}
 
   // Loads the scene for two players or against the bot, and runs its first frame.
   void open(bool twoPlayers, int difficulty = 1) {
-    GameManager& gm = GameManager::Instance();
-    gm.IsPlayerVsPlayer = twoPlayers;
-    gm.DifficultyStatus = difficulty;
-    gm.CurrentGameName = "ConnectFour";
-    ASSERT_TRUE(h.load("ConnectFour"));
-    h.step();
+    openGame("ConnectFour", modeOf(twoPlayers), difficulty, {.screen = screen});
   }
   // Opens and runs through the count-down to the first ball.
   void play(bool twoPlayers, int difficulty = 1) {
@@ -54,8 +37,6 @@ struct Connect4Fixture : ::testing::Test {
   Connect4Controller& ctrl() { return *h.findComponent<Connect4Controller>(); }
   Connect4Manager& manager() { return *h.findComponent<Connect4Manager>(); }
   Connect4Bot& bot() { return *h.findComponent<Connect4Bot>(); }
-  double now() { return h.gameClock().sceneTime; }
-  bool inMenu() { return h.engine().scenes.activeIndex() == GameRegistry::kMenuIndex; }
 
   // The column area's centre in the world, and a point of it on red's half.
   Vec3 columnCentre(int col) { return ctrl().Triggers[col]->transform().position(); }
@@ -90,12 +71,6 @@ struct Connect4Fixture : ::testing::Test {
       for (int c = 0; c < kColumns; ++c)
         if (before[r][c] != piece && ctrl().board[r][c] == piece) out.push_back({r, c});
     return out;
-  }
-  // A diagnostic line that starts with `prefix` was written.
-  static bool logged(const std::string& prefix) {
-    for (const std::string& line : DebugLog::lines())
-      if (line.rfind(prefix, 0) == 0) return true;
-    return false;
   }
   int countCells(PlayerEnum piece) {
     int n = 0;

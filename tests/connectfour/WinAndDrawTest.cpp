@@ -19,6 +19,23 @@ struct WinAndDraw : Connect4Fixture {
       if (b) out.insert(b->row_col);
     return out;
   }
+  // The glow runs through the middle of the winning cells, along them, and
+  // on past both end cells by the same length.
+  void expectGlowOverTheCells(const Cells& cells) {
+    Vec3 middle(0.f);
+    for (auto [r, c] : cells) middle += ctrl().slots[r][c]->transform().position();
+    middle /= static_cast<float>(cells.size());
+    const auto& pts = ctrl().winLine->points;
+    ASSERT_EQ(pts.size(), 2u);
+    Vec3 centre = (pts[0] + pts[1]) * 0.5f;
+    EXPECT_NEAR(centre.x, middle.x, 1e-3f);
+    EXPECT_NEAR(centre.y, middle.y, 1e-3f);
+    auto [r0, c0] = *cells.begin();
+    auto [r1, c1] = *cells.rbegin();
+    Vec3 ends = ctrl().slots[r1][c1]->transform().position() - ctrl().slots[r0][c0]->transform().position();
+    EXPECT_NEAR(glm::length(glm::cross(ends, pts[1] - pts[0])), 0.f, 1e-3f) << "along the run";
+    EXPECT_GT(glm::distance(pts[0], pts[1]), glm::length(ends));
+  }
   // Which of a ball's four line pieces are showing.
   std::vector<int> linesShown(const Connect4Ball& b) {
     std::vector<int> out;
@@ -73,10 +90,33 @@ TEST_F(WinAndDraw, FourInARowInEveryDirectionEndsTheMatchForThatSide) {
     EXPECT_TRUE(DebugLog::contains(red ? "Win Player 1" : "Win Player 2"));
     EXPECT_TRUE(manager().LineMatchSound->isPlaying());
     EXPECT_TRUE(ctrl().winLine->entity().activeSelf());
+    expectGlowOverTheCells(k.cells);
     EXPECT_FALSE(ctrl().ball->entity().activeSelf());  // the ball made meanwhile is put away
     h.run(1.1f);
     EXPECT_EQ(manager().RedWinPanel->activeSelf(), red);
     EXPECT_EQ(manager().BlueWinPanel->activeSelf(), !red);
+  }
+}
+
+// The run is marked in gold with a dark edge: neither side's colour, so it
+// stands out from red and blue balls alike, and the balls keep their colour
+// under the soft glow.
+TEST_F(WinAndDraw, TheWinMarkerStandsOutFromTheBallsOfEitherSide) {
+  play(true);
+  Connect4Ball& red = *ctrl().ball;
+  auto pieceColour = [](const Connect4Ball& b, int axis) {
+    Entity& line = b.transform().child(axis)->entity();
+    const SpriteRenderer* core = nullptr;
+    for (SpriteRenderer* sr : line.getAll<SpriteRenderer>())
+      if (!core || sr->orderInLayer > core->orderInLayer) core = sr;
+    return core->sprite().texture->image().pixel(core->sprite().texture->image().width / 2,
+                                                  core->sprite().texture->image().height / 2);
+  };
+  for (int axis = 0; axis < 4; ++axis) {
+    Color c = pieceColour(red, axis);
+    EXPECT_GT(c.r, 0.8f) << axis;
+    EXPECT_GT(c.g, 0.6f) << axis;  // gold: red and green, little blue
+    EXPECT_LT(c.b, 0.4f) << axis;
   }
 }
 
@@ -181,7 +221,7 @@ TEST_F(WinAndDraw, ANewRoundOnTheSameSceneClearsTheBoardAndRedStarts) {
   h.step();
   EXPECT_EQ(countCells(PlayerEnum::Player1) + countCells(PlayerEnum::Player2), 0);
   EXPECT_EQ(h.scene().findAll("RedBall").size(), 1u);  // only the new one
-  EXPECT_TRUE(h.scene().findAll("YellowBall").empty());
+  EXPECT_TRUE(h.scene().findAll("BlueBall").empty());
   EXPECT_EQ(ctrl().currentState, GameStateEnum::Player1Turn);
   EXPECT_EQ(ctrl().currentPlayer, PlayerEnum::Player2);
   drop(2);

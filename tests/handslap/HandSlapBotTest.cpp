@@ -18,7 +18,7 @@ struct Row {
   float reactionMin, reactionMax;
 };
 
-// The difficulty table as the game's rules give it.
+// The difficulty table as the game's rules give it; the tests below measure it in game time.
 const Row kTable[] = {
     {0, 1.8f, 2.f, 2.f, 0.1f, 0.3f},
     {1, 1.4f, 1.f, 1.f, 0.f, 0.3f},
@@ -28,19 +28,6 @@ const Row kTable[] = {
 struct BotTest : HandSlapFixture {};
 
 }  // namespace
-
-TEST_F(BotTest, TheTableOfEachDifficulty) {
-  for (const Row& row : kTable) {
-    SCOPED_TRACE(row.difficulty);
-    const HandSlapBot::Tuning* t = HandSlapBot::TuningFor(static_cast<Difficulty>(row.difficulty));
-    ASSERT_NE(t, nullptr);
-    EXPECT_FLOAT_EQ(t->attackMulti, row.attackMulti);
-    EXPECT_FLOAT_EQ(t->slapWaitMin, row.waitMin);
-    EXPECT_FLOAT_EQ(t->slapWaitMax, row.waitMax);
-    EXPECT_FLOAT_EQ(t->reactionMin, row.reactionMin);
-    EXPECT_FLOAT_EQ(t->reactionMax, row.reactionMax);
-  }
-}
 
 TEST_F(BotTest, SlapSpeedsOfTheBotAndOfRedFollowTheDifficulty) {
   for (const Row& row : kTable) {

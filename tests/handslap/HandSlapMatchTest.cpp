@@ -74,11 +74,44 @@ TEST_F(MatchTest, PlayOpensWhenTheStartPanelCloses) {
 TEST_F(MatchTest, EitherSideMayOpen) {
   std::set<bool> openers;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-    Rand::seed(seed);
-    startPlaying(true);
+    startPlaying(true, 1, {.seed = seed});
     openers.insert(arrowShown(manager->player1Arrow));
   }
   EXPECT_EQ(openers.size(), 2u);
+}
+
+// Whose turn it is reads from either side of the table: the attacker's
+// "SLAP!" and, for a human defender, "PULL AWAY!" facing that defender. The
+// bot's marker faces red, the only one who reads it.
+TEST_F(MatchTest, EachSideSeesItsCueFacingItInItsColour) {
+  struct Case {
+    const char* name;
+    bool pvp, redAttacks;
+    bool redSlap, blueSlap, redPull, bluePull;
+  };
+  const Case cases[] = {
+      {"two players, red attacks", true, true, true, false, false, true},
+      {"two players, blue attacks", true, false, false, true, true, false},
+      {"against the bot, red attacks", false, true, true, false, false, false},
+      {"against the bot, the bot attacks", false, false, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startPlaying(c.pvp);
+    if (c.redAttacks) redAttacks();
+    else blueAttacks();
+    EXPECT_EQ(arrowShown(manager->player1Arrow), c.redSlap);
+    EXPECT_EQ(arrowShown(manager->player2Arrow), c.blueSlap);
+    EXPECT_EQ(arrowShown(manager->player1PullHint), c.redPull);
+    EXPECT_EQ(arrowShown(manager->player2PullHint), c.bluePull);
+    // Upright for the player it is meant for: blue's cues are turned half round, red's and the bot's are not.
+    EXPECT_FLOAT_EQ(manager->player1PullHint->transform().localEuler().z, 0.f);
+    EXPECT_FLOAT_EQ(manager->player2PullHint->transform().localEuler().z, 180.f);
+    EXPECT_FLOAT_EQ(manager->player2Arrow->transform().localEuler().z, c.pvp ? 180.f : 0.f);
+    EXPECT_EQ(manager->player2Arrow == manager->botArrow, !c.pvp);
+    // Nothing on blue's side reads upside down to nobody against the bot.
+    if (!c.pvp) EXPECT_FALSE(h.find("BlueArrow")->activeSelf());
+  }
 }
 
 TEST_F(MatchTest, AnArrowBlinksForOneSecondFromItsSidesSlap) {
@@ -102,8 +135,13 @@ TEST_F(MatchTest, TheBotsSlapsDoNotBlinkItsArrow) {
   startPlaying(false, 2);
   blueAttacks();
   bot->Attack();
-  h.step();
-  EXPECT_FALSE(blinking(manager->player2Arrow));
+  ASSERT_TRUE(bot->isAttacking);
+  // Through the whole slap, which lands on red's resting hand.
+  while (bot->isAttacking) {
+    h.step();
+    EXPECT_FALSE(blinking(manager->player2Arrow));
+  }
+  EXPECT_EQ(manager->player2Score, 1);
 }
 
 // Two slaps less than a second apart: the second one's action replaces the
@@ -202,19 +240,18 @@ TEST_F(MatchTest, BackLeavesAtOnceWithTheExitReport) {
 // Whatever the screen's shape, the turn arrows stay on the screen and clear
 // of the hands, and the touch areas reach across the whole width.
 TEST_F(MatchTest, ScreensOfAnyShape) {
-  const Vec2 sizes[] = {{1080.f, 1920.f}, {1080.f, 2340.f}, {1200.f, 1920.f}, {1536.f, 2048.f},
-                        {1920.f, 1080.f}, {600.f, 2400.f}};
-  for (Vec2 size : sizes) {
-    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    h.engine().screenSize = size;
-    DebugLog::clear();
-    startPlaying(true);
+  for (const duel::testing::ScreenShape& shape :
+       duel::testing::everyScreenAnd({{"landscape", {1920.f, 1080.f}}, {"narrow strip", {600.f, 2400.f}}})) {
+    SCOPED_TRACE(shape.name);
+    const Vec2 size = shape.size;
+    startPlaying(true, 1, {.screen = size});
     const bool narrow = size.x / size.y < 9.f / 19.5f - 1e-3f;
     EXPECT_EQ(narrow, logged("too narrow for the turn arrows"));
     Camera* cam = Camera::main(h.scene());
     ASSERT_NE(cam, nullptr);
     const float half = cam->halfWidth();
-    for (const Ref<Entity>* arrow : {&manager->player1Arrow, &manager->player2Arrow}) {
+    for (const Ref<Entity>* arrow : {&manager->player1Arrow, &manager->player2Arrow, &manager->player1PullHint,
+                                     &manager->player2PullHint, &manager->botArrow}) {
       manager->SetTurnPlayer1();
       manager->SetTurnPlayer2();
       WorldRect r = (*arrow)->get<SpriteRenderer>()->worldBounds();

@@ -292,10 +292,10 @@ TEST_F(RoundTest, TheBotHitBeforeItReactsNeverPullsAway) {
 TEST_F(RoundTest, APullAwayOutlastingTheSlapEndsInAttackPosition) {
   startPlaying(true);
   redAttacks();
-  blue->SetMultiplier(1.f, 3.f);  // a pull-away longer than the whole slap
+  blue->SetMultiplier(1.f, 2.f);  // a pull-away longer than the whole slap
   tapRed();
   const double slapped = now();
-  runTo(slapped + 0.1);
+  runTo(slapped + 0.05);
   tapBlue();
   ASSERT_TRUE(runUntil([&] { return arrowShown(manager->player2Arrow); }, 2.f));  // the slap missed
   EXPECT_TRUE(blue->isDefending);

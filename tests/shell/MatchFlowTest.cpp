@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 #include "shell/Level.h"
 #include "shell/MatchHud.h"
 #include "shell/StartPanel.h"

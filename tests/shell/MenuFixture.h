@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.h"
+#include "tests/support/ScreenShapes.h"
+#include "tests/support/ShellFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/art/Icons.h"
 #include "engine/render/art/Sprites.h"

@@ -9,10 +9,10 @@ using namespace duel::testing;
 namespace {
 
 // The menu on one screen shape, fresh run, first frame done.
-struct MenuOnScreen : MenuTest, ::testing::WithParamInterface<Vec2> {
-  MenuOnScreen() { h.engine().setScreenSize(GetParam()); }
+struct MenuOnScreen : MenuTest, ::testing::WithParamInterface<duel::testing::ScreenShape> {
+  MenuOnScreen() { h.engine().setScreenSize(GetParam().size); }
 
-  Vec2 screen() const { return GetParam(); }
+  Vec2 screen() const { return GetParam().size; }
   static bool overlap(Vec4 a, Vec4 b, float slack = 0.5f) {
     return a.x + slack < b.x + b.z && b.x + slack < a.x + a.z && a.y + slack < b.y + b.w && b.y + slack < a.y + a.w;
   }
@@ -98,14 +98,9 @@ TEST_P(MenuOnScreen, EveryPanelFitsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuOnScreen,
-                         ::testing::Values(Vec2{1080, 1920},   // 9:16
-                                           Vec2{1080, 2340},   // 9:19.5
-                                           Vec2{1200, 1920},   // 10:16
-                                           Vec2{1536, 2048},   // 3:4
-                                           Vec2{1160, 1920},   // between the two fitting rules
-                                           Vec2{1920, 1080},   // a desktop window turned wide
-                                           Vec2{500, 1900}),  // a window dragged very narrow
-                         [](const ::testing::TestParamInfo<Vec2>& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
-                         });
+                         ::testing::ValuesIn(duel::testing::everyScreenAnd({
+                             {"between the two fitting rules", {1160.f, 1920.f}},
+                             {"a desktop window turned wide", {1920.f, 1080.f}},
+                             {"a window dragged very narrow", {500.f, 1900.f}},
+                         })),
+                         duel::testing::shapeTestName);

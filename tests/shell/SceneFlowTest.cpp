@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 #include "engine/ui/Canvas.h"
 #include "services/AdCaller.h"
 #include "shell/LoadingFiller.h"

@@ -6,13 +6,10 @@ using duel::testing::SnakeEatFixture;
 
 namespace {
 
-struct Shape {
-  const char* name;
-  Vec2 pixels;
-};
+using duel::testing::ScreenShape;
 
-struct ScreenTest : SnakeEatFixture, ::testing::WithParamInterface<Shape> {
-  ScreenTest() : SnakeEatFixture(GetParam().pixels) {}
+struct ScreenTest : SnakeEatFixture, ::testing::WithParamInterface<ScreenShape> {
+  ScreenTest() : SnakeEatFixture(GetParam().size) {}
 
   // Plays a match of random taps on both sides for `seconds`; every ball
   // stays whole on the field, at a finite place, all along.
@@ -61,9 +58,7 @@ TEST_P(PhoneTest, TheFieldFitsAndEverythingOnItStaysInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneTest,
-                         ::testing::Values(Shape{"9x16", {1080.f, 1920.f}}, Shape{"9x19_5", {1080.f, 2340.f}},
-                                           Shape{"10x16", {1200.f, 1920.f}}, Shape{"3x4", {1536.f, 2048.f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(duel::testing::kScreenShapes), duel::testing::shapeTestName);
 
 TEST_P(OddScreenTest, AStrangeScreenStillPlaysWithoutLosingABall) {
   start(true);
@@ -72,5 +67,6 @@ TEST_P(OddScreenTest, AStrangeScreenStillPlaysWithoutLosingABall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Odd, OddScreenTest,
-                         ::testing::Values(Shape{"very_narrow", {300.f, 3000.f}}, Shape{"landscape", {2400.f, 600.f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(ScreenShape{"very narrow", {300.f, 3000.f}},
+                                           ScreenShape{"landscape", {2400.f, 600.f}}),
+                         duel::testing::shapeTestName);

@@ -10,56 +10,37 @@
 #include "common/pool/ObjectPoolManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/testing/Harness.h"
 #include "games/arena/snakeeat/SnakeBall.h"
 #include "games/arena/snakeeat/SnakeBallSpawner.h"
 #include "games/arena/snakeeat/SnakeBot.h"
 #include "games/arena/snakeeat/SnakeEatManager.h"
 #include "games/arena/snakeeat/SnakePlayer.h"
-#include "services/AMAnalytics.h"
-#include "services/ReportLog.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 #include "shell/StartPanel.h"
+#include "tests/support/GameFixture.h"
 
 namespace duel::testing {
 
 // The snake-eat scene as the catalogue builds it, in a harness with a
 // stand-in menu, played by scripted fingers in game time.
-struct SnakeEatFixture : ::testing::Test {
+struct SnakeEatFixture : GameFixture {
   // Where a finger lands on each side: clear of the snakes, the scores and the back button.
   static constexpr Vec2 kRedSpot{1.f, -1.f};
   static constexpr Vec2 kBlueSpot{-1.f, 1.f};
   // By then every ball of the first spawn is out and moving.
   static constexpr double kAllBallsOut = 3.2;
 
-  Harness h;
+  Vec2 screen;
   SnakeEatManager* manager = nullptr;
   SnakePlayer* red = nullptr;
   SnakePlayer* blue = nullptr;  // the human blue snake
   SnakeBot* bot = nullptr;
   SnakeBallSpawner* spawner = nullptr;
 
-  explicit SnakeEatFixture(Vec2 screen = {1080.f, 1920.f}) : h(1, screen) {
-    GameManager::ResetForNewRun();
-    ReportLog::clear();
-    DebugLog::clear();
-    AMAnalytics::SetPresent(true);
-    h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-    const GameEntry* game = GameRegistry::find("SnakeEat");
-    if (game) h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  }
+  explicit SnakeEatFixture(Vec2 onScreen = kPhone) : screen(onScreen) {}
 
   // Loads the scene in the given mode and runs its first frame.
   void start(bool pvp, int difficulty = 1, std::uint64_t seed = 1) {
-    Rand::seed(seed);
-    GameManager::Instance().IsPlayerVsPlayer = pvp;
-    GameManager::Instance().DifficultyStatus = difficulty;
-    GameManager::Instance().CurrentGameName = "SnakeEat";
-    ASSERT_TRUE(h.load(GameRegistry::buildIndexOf("SnakeEat")));
-    h.step();
+    openGame("SnakeEat", modeOf(pvp), difficulty, {.screen = screen, .seed = seed});
     manager = h.findComponent<SnakeEatManager>();
     ASSERT_NE(manager, nullptr);
     red = manager->redSnake();
@@ -74,22 +55,9 @@ struct SnakeEatFixture : ::testing::Test {
     runTo(kAllBallsOut);
   }
 
-  double now() { return h.gameClock().sceneTime; }
-  void runFor(double seconds) { runTo(now() + seconds); }
-  void runTo(double t) {
-    while (now() < t - 1e-6) h.step();
-  }
-  bool runUntil(const std::function<bool()>& pred, float seconds) { return h.runUntil(pred, seconds); }
-
   // A finger lands on one side and lifts a frame later; the side acts in the first of those frames.
-  void tapRed() { tap(1, kRedSpot); }
-  void tapBlue() { tap(2, kBlueSpot); }
-  void tap(int finger, Vec2 at) {
-    h.pressWorld(finger, at);
-    h.step();
-    h.releaseWorld(finger, at);
-    h.step();
-  }
+  void tapRed() { h.tapWorld(kRedSpot, 1); }
+  void tapBlue() { h.tapWorld(kBlueSpot, 2); }
 
   // The blue snake of this mode.
   Snake* blueSide() const {
@@ -137,13 +105,6 @@ struct SnakeEatFixture : ::testing::Test {
   std::size_t popupCopies() { return h.scene().findAll("ScorePopup").size(); }
 
   float halfWidth() { return Camera::main(h.scene())->halfWidth(); }
-  bool inMenu() { return h.engine().scenes.activeIndex() == GameRegistry::kMenuIndex; }
-  int reports(const std::string& kind, const std::string& field = "") {
-    int n = 0;
-    for (auto& r : ReportLog::all())
-      if (r.kind == kind && (field.empty() || std::find(r.fields.begin(), r.fields.end(), field) != r.fields.end())) ++n;
-    return n;
-  }
 };
 
 inline void expectNear(Vec3 a, Vec3 b, float tolerance = 1e-4f) {

@@ -5,45 +5,22 @@
 #include <string>
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/testing/Harness.h"
 #include "games/sports/sumo/SumoWrestler.h"
 #include "games/sports/sumo/SumoWrestlingManager.h"
-#include "services/AMAnalytics.h"
-#include "services/ReportLog.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
+#include "tests/support/GameFixture.h"
 
 namespace duel::testing {
 
-// A fresh record and report log, a stand-in menu at build index 1, and the
-// sumo scene from the catalogue loaded in a mode with its first frame
+// The sumo scene from the catalogue, loaded in a mode with its first frame
 // stepped (scene time 0).
-inline SumoWrestlingManager* loadSumo(Harness& h, bool pvp, int difficulty) {
-  GameManager::ResetForNewRun();
-  ReportLog::clear();
-  AMAnalytics::SetPresent(true);
-  h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = pvp;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = "Sumo";
-  const GameEntry* game = GameRegistry::find("Sumo");
-  if (!game) return nullptr;
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  if (!h.load(game->buildIndex)) return nullptr;
-  h.step();
-  return h.findComponent<SumoWrestlingManager>();
-}
-
-struct SumoFixture : ::testing::Test {
-
-  Harness h{7};
+struct SumoFixture : GameFixture {
   SumoWrestlingManager* manager = nullptr;
   SumoWrestler* red = nullptr;
   SumoWrestler* blue = nullptr;
 
-  void start(bool pvp, int difficulty = 1) {
-    manager = loadSumo(h, pvp, difficulty);
+  void start(bool pvp, int difficulty = 1, Vec2 screen = kPhone) {
+    openGame("Sumo", modeOf(pvp), difficulty, {.screen = screen, .seed = 7});
+    manager = h.findComponent<SumoWrestlingManager>();
     ASSERT_NE(manager, nullptr);
     red = manager->RedSumo->get<SumoWrestler>();
     blue = manager->BlueSumo->get<SumoWrestler>();
@@ -51,10 +28,6 @@ struct SumoFixture : ::testing::Test {
     ASSERT_NE(blue, nullptr);
   }
 
-  double now() { return h.gameClock().sceneTime; }
-  void runTo(double t) {
-    while (now() < t - 1e-6) h.step();
-  }
   // Runs until the count-down has opened play; returns the scene time then.
   double untilBattle(float maxSeconds = 10.f) {
     EXPECT_TRUE(h.runUntil([this] { return manager->isBattleTime; }, maxSeconds));
@@ -64,13 +37,6 @@ struct SumoFixture : ::testing::Test {
   double untilDecided(float maxSeconds = 15.f) {
     EXPECT_TRUE(h.runUntil([this] { return !manager->isBattleTime; }, maxSeconds));
     return now();
-  }
-  bool inMenu() { return h.engine().scenes.activeIndex() == GameRegistry::kMenuIndex; }
-  int reports(const std::string& kind, const std::string& field = "") {
-    int n = 0;
-    for (auto& r : ReportLog::all())
-      if (r.kind == kind && (field.empty() || std::find(r.fields.begin(), r.fields.end(), field) != r.fields.end())) ++n;
-    return n;
   }
 
   float lineY(const std::string& line) { return h.find(line)->transform().position().y; }

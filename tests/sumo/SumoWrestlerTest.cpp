@@ -12,6 +12,7 @@
 #include "shell/MatchHud.h"
 
 using namespace duel;
+using duel::testing::ShellFixture;
 using duel::testing::SumoFixture;
 
 namespace {
@@ -185,16 +186,13 @@ TEST_F(SumoFixture, TheBotsFirstTapOfEveryRoundComesInTheRoundsFirstFrame) {
 
 // SumoWrestlerTrigger on a trigger of its own, in a bare scene: the objects
 // entering it are matched by name.
-struct TriggerScene : ::testing::Test {
-  Harness h{3};
+struct TriggerScene : ShellFixture {
   SumoWrestlingManager* manager = nullptr;
   Entity* top = nullptr;
   Entity* bottom = nullptr;
   Entity* other = nullptr;
 
   void SetUp() override {
-    GameManager::ResetForNewRun();
-    h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
     h.loadScene([this](Scene& s) {
       s.create("Main Camera")->add<Camera>();
       MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
@@ -260,14 +258,12 @@ TEST_F(TriggerScene, NothingEntersBeforePlayOrTwiceInARound) {
 
 // Every screen shape shows the whole ring, its lines, the buttons and the
 // round marks, and splits the screen at its middle into the two tap areas.
-TEST(SumoScreens, EveryShapeShowsThePlayAndSplitsTheHalves) {
-  // 9:16, 9:19.5, 10:16, 3:4, and a strip narrower than any phone.
-  const Vec2 screens[] = {{1080.f, 1920.f}, {1080.f, 2340.f}, {1200.f, 1920.f}, {1536.f, 2048.f}, {600.f, 1920.f}};
-  for (Vec2 screen : screens) {
-    SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y);
-    Harness h(5, screen);
-    SumoWrestlingManager* manager = duel::testing::loadSumo(h, true, 1);
-    ASSERT_NE(manager, nullptr);
+TEST_F(SumoFixture, EveryScreenShowsThePlayAndSplitsTheHalves) {
+  for (const duel::testing::ScreenShape& shape :
+       duel::testing::everyScreenAnd({{"a strip narrower than any phone", {600.f, 1920.f}}})) {
+    SCOPED_TRACE(shape.name);
+    const Vec2 screen = shape.size;
+    start(true, 1, screen);
     const Camera* cam = Camera::main(h.scene());
     ASSERT_NE(cam, nullptr);
     const float halfW = cam->halfWidth();
@@ -285,8 +281,6 @@ TEST(SumoScreens, EveryShapeShowsThePlayAndSplitsTheHalves) {
       EXPECT_LE(r.max.y, halfH) << name;
     }
     ASSERT_TRUE(h.runUntil([&] { return manager->isBattleTime; }, 5.f));
-    SumoWrestler* red = manager->RedSumo->get<SumoWrestler>();
-    SumoWrestler* blue = manager->BlueSumo->get<SumoWrestler>();
     // Near the corners and just either side of the middle of the screen.
     const Vec2 redPoints[] = {{screen.x * 0.97f, 20.f}, {screen.x * 0.9f, screen.y * 0.5f - 15.f}};
     const Vec2 bluePoints[] = {{screen.x * 0.03f, screen.y - 20.f}, {screen.x * 0.9f, screen.y * 0.5f + 15.f}};

@@ -98,8 +98,8 @@ TEST_F(TwoPlayers, CellsOffTheBoardAreRefusedWithAMessage) {
     EXPECT_EQ(controller().GetCellOwner(c.x, c.y), PlayerEnum::None);
   }
   EXPECT_EQ(controller().currentState, GameStateEnum::Player1Turn);
-  EXPECT_EQ(logLinesWith("is not a cell of the board"), 3u);
-  EXPECT_EQ(logLinesWith("Set :: "), 0u);
+  EXPECT_EQ(logLinesWith("is not a cell of the board"), 3);
+  EXPECT_EQ(logLinesWith("Set :: "), 0);
 }
 
 TEST_F(TwoPlayers, AHandFlatOnTheBoardPlacesOneMark) {
@@ -113,7 +113,7 @@ TEST_F(TwoPlayers, AHandFlatOnTheBoardPlacesOneMark) {
   EXPECT_EQ(countOf(PlayerEnum::Player1), 1);
   EXPECT_EQ(countOf(PlayerEnum::Player2), 0);
   EXPECT_EQ(controller().currentState, GameStateEnum::Player2Turn);
-  EXPECT_EQ(logLinesWith("Touch ignored"), 9u);
+  EXPECT_EQ(logLinesWith("Touch ignored"), 9);
   tapCell(2, 2);  // the next frame's touch is blue's
   EXPECT_EQ(owner(2, 2), PlayerEnum::Player2);
 }
@@ -216,7 +216,7 @@ TEST_F(TwoPlayers, ADrawShrinksTheMarksAndReplaysWithoutACountDown) {
   ASSERT_EQ(h.engine().loadCount(), loads + 1);
   h.step();  // the new scene's first frame
   EXPECT_FALSE(old);
-  EXPECT_EQ(h.engine().scenes.activeIndex(), index);
+  EXPECT_EQ(h.engine().scenes.activeIndex(), GameRegistry::buildIndexOf("TicTacToe"));
 
   // The new round: straight to red, 0 to 0, the "draw" notice over it for a moment.
   EXPECT_FALSE(manager().CountDownPanel->activeSelf());

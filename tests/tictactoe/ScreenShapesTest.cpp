@@ -2,6 +2,8 @@
 // the back button and the turn banners, and every square takes its own touch.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "TicTacToeFixture.h"
 #include "engine/core/Camera.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,16 +15,20 @@ using namespace duel::tictactoe;
 namespace {
 
 struct Shape {
-  const char* name;
-  Vec2 size;
+  duel::testing::ScreenShape screen;
   bool roomBesideBack;  // false: so narrow that the board may reach under the back button
 };
 
-const Shape kShapes[] = {
-    {"9:16", {1080.f, 1920.f}, true},   {"9:19.5", {1080.f, 2340.f}, true}, {"10:16", {1200.f, 1920.f}, true},
-    {"3:4", {1536.f, 2048.f}, true},    {"landscape", {1920.f, 1080.f}, true},
-    {"very narrow", {600.f, 2000.f}, false},
-};
+// Every phone and tablet shape, a window turned wide and one too narrow for the board.
+std::vector<Shape> shapes() {
+  std::vector<Shape> out;
+  for (const duel::testing::ScreenShape& s : duel::testing::everyScreenAnd({{"landscape", {1920.f, 1080.f}}}))
+    out.push_back({s, true});
+  out.push_back({{"very narrow", {600.f, 2000.f}}, false});
+  return out;
+}
+
+using TicTacToeScreens = duel::testing::TicTacToeFixture;
 
 float screenTop(Entity& e) {
   Vec4 r = e.get<RectLayout>()->screenRect();
@@ -32,17 +38,10 @@ float screenBottom(Entity& e) { return e.get<RectLayout>()->screenRect().y; }
 
 }  // namespace
 
-TEST(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    GameManager::ResetForNewRun();
-    GameManager::Instance().IsPlayerVsPlayer = true;
-    Harness h(1, shape.size);
-    h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-    const GameEntry* game = GameRegistry::find("TicTacToe");
-    ASSERT_NE(game, nullptr);
-    h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-    ASSERT_TRUE(h.load(game->buildIndex));
+TEST_F(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
+  for (const Shape& shape : shapes()) {
+    SCOPED_TRACE(shape.screen.name);
+    loadGame(true, 1, false, shape.screen.size);
     h.run(Level::kCountDownLength + 0.1f);
 
     Camera* cam = Camera::main(h.scene());
@@ -57,7 +56,7 @@ TEST(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
     Aabb squares{Vec2(1e9f), Vec2(-1e9f)};
     for (int x = 0; x < 3; ++x)
       for (int y = 0; y < 3; ++y) {
-        auto b = h.find(duel::testing::TicTacToeFixture::cellName(x, y))->get<BoxCollider>()->bounds();
+        auto b = h.find(cellName(x, y))->get<BoxCollider>()->bounds();
         ASSERT_TRUE(b.has_value());
         squares.min = glm::min(squares.min, b->min);
         squares.max = glm::max(squares.max, b->max);
@@ -65,9 +64,7 @@ TEST(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
     Vec4 back = h.find("BackButton")->get<RectLayout>()->screenRect();
     float backRight = cam->screenToWorld(Vec2(back.x + back.z, back.y)).x;
     EXPECT_EQ(backRight < squares.min.x, shape.roomBesideBack);
-    bool warned = false;
-    for (const std::string& line : DebugLog::lines()) warned = warned || line.find("too narrow for the board") != std::string::npos;
-    EXPECT_EQ(warned, !shape.roomBesideBack);
+    EXPECT_EQ(logged("too narrow for the board"), !shape.roomBesideBack);
 
     float boardTop = cam->worldToScreen(Vec3(0.f, squares.max.y, 0.f)).y;
     float boardBottom = cam->worldToScreen(Vec3(0.f, squares.min.y, 0.f)).y;
@@ -78,7 +75,7 @@ TEST(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
     for (int x = 0; x < 3; ++x)
       for (int y = 0; y < 3; ++y) {
         controller->StartNewGame();
-        h.tapEntity(duel::testing::TicTacToeFixture::cellName(x, y));
+        h.tapEntity(cellName(x, y));
         EXPECT_EQ(controller->GetCellOwner(x, y), PlayerEnum::Player1) << x << "," << y;
         EXPECT_EQ(controller->currentState, GameStateEnum::Player2Turn);
       }

@@ -9,7 +9,7 @@
 #include "games/board/tictactoe/TicTacToeCell.h"
 #include "games/board/tictactoe/TicTacToeController.h"
 #include "games/board/tictactoe/TicTacToeManager.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace duel::testing {
 
@@ -25,19 +25,9 @@ inline bool near(Color a, Color b, float tol = 0.01f) {
 
 // The real tic-tac-toe scene in the harness, in the mode and at the
 // strength a test asks for, with a stand-in menu at build index 1.
-struct TicTacToeFixture : ShellFixture {
-  void loadGame(bool players, int difficulty = 1, bool replay = false) {
-    GameManager& gm = GameManager::Instance();
-    gm.IsPlayerVsPlayer = players;
-    gm.DifficultyStatus = difficulty;
-    gm.isReplayGame = replay;
-    gm.CurrentGameName = "TicTacToe";
-    const GameEntry* game = GameRegistry::find("TicTacToe");
-    ASSERT_NE(game, nullptr);
-    index = game->buildIndex;
-    h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-    ASSERT_TRUE(h.load(game->buildIndex));
-    h.step();  // the scene's first frame
+struct TicTacToeFixture : GameFixture {
+  void loadGame(bool players, int difficulty = 1, bool replay = false, Vec2 screen = kPhone) {
+    openGame("TicTacToe", modeOf(players), difficulty, {.screen = screen, .replay = replay});
   }
   // Runs the count-down out: play is on.
   void startPlay() { runTo(Level::kCountDownLength); }
@@ -72,15 +62,6 @@ struct TicTacToeFixture : ShellFixture {
       for (PlayerEnum o : column) n += o == p;
     return n;
   }
-
-  // Log lines that hold `text` anywhere.
-  static std::size_t logLinesWith(const std::string& text) {
-    std::size_t n = 0;
-    for (const std::string& line : DebugLog::lines()) n += line.find(text) != std::string::npos;
-    return n;
-  }
-
-  int index = -1;
 };
 
 }  // namespace duel::testing

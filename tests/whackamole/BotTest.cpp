@@ -1,5 +1,6 @@
 // The bot: its difficulty table, its whack chance, and when it whacks.
 #include "WhackAMoleFixture.h"
+#include "games/reflex/whackamole/BurrowSprite.h"
 #include "engine/render/ParticleSystem.h"
 
 using namespace duel;
@@ -40,7 +41,7 @@ TEST_F(Bot, ItWhacksBlueMolesWithOneMinusTheMissProbability) {
     runUntilUp(m);
     int whacked = 0;
     for (int i = 0; i < kMoles; ++i) {
-      if (i % 50 == 0) h->step();  // let the scene tidy the stopped sequences away
+      if (i % 50 == 0) h.step();  // let the scene tidy the stopped sequences away
       m->StopGame();
       m->hittable = true;
       manager->BluePoints = 0;  // stay clear of the win
@@ -85,7 +86,7 @@ TEST_F(Bot, AMoleTheHumanWhacksFirstGetsNoBotWhack) {
   raise(blue, MoleType::Blue);
   runUntilUp(blue);
   double up = now();
-  h->run(0.3f);
+  h.run(0.3f);
   tapMole(blue);
   EXPECT_EQ(manager->BluePoints, 1);
   EXPECT_FALSE(blue->isCallPending("AutoClickFunc"));
@@ -101,36 +102,48 @@ TEST_F(Bot, ThereIsNoBotWithTwoPlayers) {
   raise(blue, MoleType::Blue);
   runUntilUp(blue);
   EXPECT_FALSE(blue->isCallPending("AutoClickFunc"));
-  h->run(3.f);
+  h.run(3.f);
   EXPECT_EQ(manager->BluePoints, 0);
   EXPECT_FALSE(manager->isOccupied(*blue));
 }
 
-// A whole match against the Hard bot with nobody touching the screen: the
-// bot only ever scores blue, and it wins at 30.
-TEST_F(Bot, AnUntouchedMatchAgainstTheHardBotEndsInBluesWin) {
-  start(false, 2, {1080.f, 1920.f}, 5);
-  h->frameTime = 1.f / 30.f;
-  int blueSeen = 0;
-  std::vector<bool> wasTaken(manager->moles.size(), false);
-  bool won = h->runUntil(
-      [&] {
-        for (std::size_t i = 0; i < manager->moles.size(); ++i) {
-          bool taken = manager->isOccupied(*manager->moles[i]);
-          if (taken && !wasTaken[i] && manager->moles[i]->moleType == MoleType::Blue) ++blueSeen;
-          wasTaken[i] = taken;
-        }
-        return manager->winSequenceStarted();
-      },
-      400.f);
-  ASSERT_TRUE(won);
-  EXPECT_EQ(manager->BluePoints, 30);
-  EXPECT_EQ(manager->RedPoints, 0);
-  // 30 whacks out of the blue moles seen: near the Hard bot's 85 %.
-  EXPECT_NEAR(30.0 / blueSeen, 0.85, 0.12) << blueSeen;
-  h->run(3.5f);
-  EXPECT_TRUE(inMenu());
-  EXPECT_EQ(reports("Progression", "Complete"), 1);
+// Whole matches against the Hard bot with nobody touching the screen: the
+// bot only ever scores blue, it wins at 30, and over a few matches it whacks
+// near its 85 % of the blue moles that come and go.
+TEST_F(Bot, UntouchedMatchesAgainstTheHardBotEndInBluesWin) {
+  int blueDone = 0, blueWhacked = 0;
+  for (std::uint64_t seed = 5; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    start(false, 2, {1080.f, 1920.f}, seed);
+    h.frameTime = 1.f / 30.f;
+    // Each blue appearance that is over (its hole free again), and whether
+    // the bot whacked it (the dizzy eyes showed).
+    std::vector<bool> wasTaken(manager->moles.size(), false), dizzy(manager->moles.size(), false);
+    bool won = h.runUntil(
+        [&] {
+          for (std::size_t i = 0; i < manager->moles.size(); ++i) {
+            Mole& m = *manager->moles[i];
+            bool taken = manager->isOccupied(m);
+            dizzy[i] = dizzy[i] || m.stareye_1->get<BurrowSprite>()->enabled();
+            if (wasTaken[i] && !taken && m.moleType == MoleType::Blue) {
+              ++blueDone;
+              blueWhacked += dizzy[i];
+            }
+            if (!taken) dizzy[i] = false;
+            wasTaken[i] = taken;
+          }
+          return manager->winSequenceStarted();
+        },
+        400.f);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(manager->BluePoints, 30);
+    EXPECT_EQ(manager->RedPoints, 0);
+    h.run(3.5f);
+    EXPECT_TRUE(inMenu());
+    EXPECT_EQ(reports("Progression", "Complete"), 1);
+  }
+  ASSERT_GT(blueDone, 80);
+  EXPECT_NEAR(static_cast<double>(blueWhacked) / blueDone, 0.85, 0.07) << blueDone;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "../support/KeySteering.h"
+#include "tests/support/KeySteering.h"
 #include "WhackAMoleFixture.h"
 
 using namespace duel;
@@ -8,9 +8,9 @@ namespace {
 struct KeyboardMatch : WhackAMoleTest {
   // The side walks its highlight to the mole's hole and whacks it.
   void whack(Side side, Mole* m) {
-    ASSERT_TRUE(steerTo(*h, side, m->transform().parent()->position2()));
-    h->tapKey(mainKey(side));
-    h->step(2);
+    ASSERT_TRUE(steerTo(h, side, m->transform().parent()->position2()));
+    h.tapKey(mainKey(side));
+    h.step(2);
   }
 };
 }  // namespace

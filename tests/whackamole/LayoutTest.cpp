@@ -10,24 +10,17 @@ namespace {
 
 using Layout = WhackAMoleTest;
 
-struct ScreenShape {
-  const char* name;
-  Vec2 pixels;
-};
-const ScreenShape kScreens[] = {
-    {"9:16", {1080.f, 1920.f}}, {"9:19.5", {1080.f, 2340.f}}, {"10:16", {1200.f, 1920.f}}, {"3:4", {1536.f, 2048.f}}};
-
 bool overlaps(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
 
 // Every hole, with its mole up, lies on the screen and clear of the scores and the back control.
 TEST_F(Layout, TheHolesFitEveryScreenClearOfTheInterface) {
-  for (const ScreenShape& shape : kScreens) {
-    start(true, 1, shape.pixels);
-    Camera* cam = Camera::main(h->scene());
+  for (const duel::testing::ScreenShape& shape : duel::testing::kScreenShapes) {
+    start(true, 1, shape.size);
+    Camera* cam = Camera::main(h.scene());
     ASSERT_NE(cam, nullptr);
     std::vector<Vec4> interface;
     for (const char* name : {"RedPointsTxt", "BluePointsTxt", "BackButton"})
-      interface.push_back(h->find(name)->get<RectLayout>()->screenRect());
+      interface.push_back(h.find(name)->get<RectLayout>()->screenRect());
     for (const Ref<Mole>& m : manager->moles) {
       Entity& hole = *m->entity().parent()->parent();
       WorldRect pit = hole.findChild("Pit")->get<SpriteRenderer>()->worldBounds();

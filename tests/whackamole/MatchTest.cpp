@@ -48,7 +48,7 @@ TEST_F(Match, SceneStartTakesTheModeAndResetsTheUpTime) {
 
 TEST_F(Match, ATapOnAMolePeekingDuringTheCountDownScoresNothing) {
   start(true);
-  h->step(10);
+  h.step(10);
   ASSERT_TRUE(mole(1)->hittable);
   tapMole(mole(1));
   EXPECT_EQ(manager->RedPoints + manager->BluePoints, 0) << "the count-down panel lies over the field";
@@ -67,6 +67,42 @@ TEST_F(Match, TheFirstMoleComesOneSpawnTimeAfterPlayStarts) {
   EXPECT_TRUE(manager->MoleShowSound->isPlaying());
 }
 
+// The opening ten seconds of play against the bot, with red idle and with
+// red whacking every red mole the moment it is up: the first mole shows
+// within a second, and from then on some mole is always out of its hole.
+TEST_F(Match, TheFirstMolesComeAtOnceAndTheOpeningIsNeverEmpty) {
+  for (bool quickRed : {false, true})
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(std::string(quickRed ? "quick red" : "idle red") + ", seed " + std::to_string(seed));
+      start(false, 1, {1080.f, 1920.f}, seed);
+      runTo(kPlay);
+      auto anyShowing = [&] {
+        for (const Ref<Mole>& m : manager->moles)
+          if (!atLocal(m.get(), m->startPosition)) return true;
+        return false;
+      };
+      double first = -1.0, emptySince = -1.0, longestEmpty = 0.0;
+      while (now() < kPlay + 10.0) {
+        h.step();
+        if (quickRed)
+          for (const Ref<Mole>& m : manager->moles)
+            if (m->hittable && m->moleType == MoleType::Red && atLocal(m.get(), m->endPosition)) tapMole(m.get());
+        if (anyShowing()) {
+          if (first < 0) first = now() - kPlay;
+          if (emptySince >= 0) longestEmpty = std::max(longestEmpty, now() - emptySince);
+          emptySince = -1.0;
+        } else if (first >= 0 && emptySince < 0) {
+          emptySince = now();
+        }
+      }
+      ASSERT_GE(first, 0.0);
+      EXPECT_LE(first, 1.0);
+      EXPECT_EQ(emptySince, -1.0) << "empty at the end";
+      EXPECT_EQ(longestEmpty, 0.0);
+      if (quickRed) EXPECT_GE(manager->RedPoints, 3);  // the quick red really whacked
+    }
+}
+
 TEST_F(Match, AnAttemptOnATakenHoleIsLostAndTheNextComesAFullSpawnTimeLater) {
   start(true);
   manager->moles.resize(1);  // one hole: every attempt picks it
@@ -83,7 +119,7 @@ TEST_F(Match, AnAttemptOnATakenHoleIsLostAndTheNextComesAFullSpawnTimeLater) {
   while (now() < 8.5) {
     bool taken = !manager->currentMoles.empty();
     float before = manager->timeRemaining;
-    h->step();
+    h.step();
     if (manager->timeRemaining > before)  // an attempt reset the count
       attempts.push_back({now(), interval, taken, !taken && !manager->currentMoles.empty()});
     if (manager->timeRemaining > before) interval = manager->timeRemaining;
@@ -157,7 +193,7 @@ TEST_F(Match, BlueWinsTheSameWayAtThirty) {
   manager->BluePoints = 29;
   tapMole(blue, 3);
   EXPECT_EQ(manager->BluePoints, 30);
-  h->run(0.15f);
+  h.run(0.15f);
   EXPECT_TRUE(manager->BlueWinPanel->activeSelf());
   EXPECT_FALSE(manager->RedWinPanel->activeSelf());
 }
@@ -166,13 +202,13 @@ TEST_F(Match, BackLeavesAtOnceAndKeepsTheReplayFlag) {
   start(false);
   runTo(1.0);
   GameManager::Instance().isReplayGame = true;
-  h->pressBack();
-  h->step();
+  h.pressBack();
+  h.step();
   EXPECT_TRUE(inMenu());
   EXPECT_EQ(reports("Event", "Exit"), 1);
   EXPECT_EQ(reports("Interstitial"), 1);
   EXPECT_TRUE(GameManager::Instance().isReplayGame);
-  h->run(3.f);
+  h.run(3.f);
   EXPECT_EQ(reports("Progression"), 0);
 }
 

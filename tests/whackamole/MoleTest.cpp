@@ -101,15 +101,15 @@ TEST_F(MoleFlow, TheFirstRiseAfterTheCountDownIsWhackableBeforeItIsFullyUp) {
   startQuietPlay();
   Mole* m = mole(5);
   raise(m, MoleType::Red);
-  h->run(0.35f);
+  h.run(0.35f);
   ASSERT_FALSE(atLocal(m, m->endPosition));
   ASSERT_TRUE(m->boxCollider2D->enabled());
   const Vec3 caught = m->transform().localPosition();
   tapMole(m);
   EXPECT_EQ(manager->RedPoints, 1);
-  h->run(0.5f);
+  h.run(0.5f);
   EXPECT_EQ(m->transform().localPosition(), caught) << "it stays where the whack caught it while dizzy";
-  h->run(0.25f);
+  h.run(0.25f);
   // It sinks from there: never back up towards the risen pose.
   EXPECT_GT(m->transform().localPosition().x, caught.x);
 }
@@ -121,14 +121,14 @@ TEST_F(MoleFlow, SeveralFingersOnOneMoleInOneFrameScoreOnce) {
   raise(m, MoleType::Blue);
   runUntilUp(m);
   Vec2 at = colliderCentre(m);
-  h->pressWorld(1, at);
-  h->pressWorld(2, at + Vec2(0.1f, 0.f));
-  h->pressWorld(3, at - Vec2(0.1f, 0.f));
-  h->step();
-  h->release(1);
-  h->release(2);
-  h->release(3);
-  h->step();
+  h.pressWorld(1, at);
+  h.pressWorld(2, at + Vec2(0.1f, 0.f));
+  h.pressWorld(3, at - Vec2(0.1f, 0.f));
+  h.step();
+  h.release(1);
+  h.release(2);
+  h.release(3);
+  h.step();
   EXPECT_EQ(manager->BluePoints, 1);
   tapMole(m);
   EXPECT_EQ(manager->BluePoints, 1) << "one whack per appearance";
@@ -140,15 +140,15 @@ TEST_F(MoleFlow, ATouchOnTheInterfaceEndsTheFramesCheckOfLaterTouches) {
   Mole* m = mole(1);
   raise(m, MoleType::Red);
   runUntilUp(m);
-  auto* back = h->find("BackButton")->get<RectLayout>();
+  auto* back = h.find("BackButton")->get<RectLayout>();
   Vec4 r = back->screenRect();
   Vec2 onBack{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
-  h->press(0, onBack);
-  h->pressWorld(1, colliderCentre(m));
-  h->step();
-  h->release(1);
-  h->release(0, onBack + Vec2(0.f, 400.f));  // slid off: not a click
-  h->step();
+  h.press(0, onBack);
+  h.pressWorld(1, colliderCentre(m));
+  h.step();
+  h.release(1);
+  h.release(0, onBack + Vec2(0.f, 400.f));  // slid off: not a click
+  h.step();
   EXPECT_FALSE(inMenu());
   EXPECT_EQ(manager->RedPoints, 0);
   EXPECT_TRUE(m->hittable);
@@ -167,14 +167,14 @@ TEST_F(MoleFlow, TheColliderIsOutOfTheWorldWhileHiddenAndNeverASliver) {
   EXPECT_FALSE(box->hasShape());
   EXPECT_EQ(m->boxSizeHidden, Vec2(0.f, m->boxSize.y));
   EXPECT_EQ(m->boxOffsetHidden, Vec2(-0.5f * m->startPosition.x, 0.f));
-  h->tapWorld(Vec2(m->entity().parent()->parent()->transform().position()));
+  h.tapWorld(Vec2(m->entity().parent()->parent()->transform().position()));
   EXPECT_EQ(manager->RedPoints + manager->BluePoints, 0);
 
   raise(m, MoleType::Red);
   m->hittable = false;  // a later rise, so nothing whacks it on the way
   bool grew = false;
   for (int frame = 0; frame < 4 * 60; ++frame) {
-    h->step();
+    h.step();
     if (box->enabled()) {
       EXPECT_GE(box->size().x, Mole::kMinColliderSize) << frame;
       EXPECT_TRUE(box->hasShape()) << frame;
@@ -189,24 +189,24 @@ TEST_F(MoleFlow, TheColliderIsOutOfTheWorldWhileHiddenAndNeverASliver) {
 
 TEST_F(MoleFlow, TapEffectsFollowFingersOnlyInPlayAndOffTheInterface) {
   start(true);
-  auto* taps = h->findComponent<TapParticles>();
+  auto* taps = h.findComponent<TapParticles>();
   ASSERT_NE(taps, nullptr);
-  h->tapWorld({0.5f, 0.f}, 2);
+  h.tapWorld({0.5f, 0.f}, 2);
   EXPECT_FALSE(taps->particle->isRunning()) << "not during the count-down";
   runTo(kPlay);
-  h->tapWorld({0.5f, 0.2f}, 2);
+  h.tapWorld({0.5f, 0.2f}, 2);
   EXPECT_TRUE(taps->particle->isRunning());
   EXPECT_NEAR(taps->particle->transform().position().x, 0.5f, 0.02f);
   EXPECT_NEAR(taps->particle->transform().position().y, 0.2f, 0.02f);
   EXPECT_FALSE(taps->particle2->isRunning());
-  h->tapWorld({-1.f, -2.f}, 3);
+  h.tapWorld({-1.f, -2.f}, 3);
   EXPECT_TRUE(taps->particle2->isRunning());
   EXPECT_NEAR(taps->particle2->transform().position().y, -2.f, 0.02f);
-  h->run(1.f);
-  auto* back = h->find("BackButton")->get<RectLayout>();
+  h.run(1.f);
+  auto* back = h.find("BackButton")->get<RectLayout>();
   Vec4 r = back->screenRect();
-  h->press(4, {r.x + r.z * 0.5f, r.y + r.w * 0.5f});
-  h->step();
+  h.press(4, {r.x + r.z * 0.5f, r.y + r.w * 0.5f});
+  h.step();
   EXPECT_FALSE(taps->particle->isRunning()) << "a touch on the interface makes no effect";
 }
 

@@ -17,6 +17,7 @@ TEST_F(Ramp, TheSpawnTimeFallsATenthPerStepToItsFloor) {
   EXPECT_FLOAT_EQ(defaults.spawnTime, 5.f);
   EXPECT_FLOAT_EQ(defaults.minSpawnTime, 0.3f);
   manager->spawnTime = defaults.spawnTime;
+  manager->minSpawnTime = defaults.minSpawnTime;
   float last = manager->spawnTime;
   int steps = 0;
   while (manager->spawnTime > manager->minSpawnTime) {
@@ -49,12 +50,13 @@ TEST_F(Ramp, PointsAndMissesEachTakeOneStep) {
 }
 
 // Nobody whacks: every mole sinks as a miss, so the up-time falls 0.08 a
-// miss to 0.98 s and the spawn time 0.1 a miss to 0.2 s, and both stay there.
+// miss to 0.98 s and the spawn time 0.1 a miss to the first value not above
+// its floor, and both stay there.
 TEST_F(Ramp, MissesShortenTheUpTimeToItsFloorInAnIdleMatch) {
   start(true);
-  h->frameTime = 1.f / 30.f;
+  h.frameTime = 1.f / 30.f;
   float lowestUp = Mole::duration, lowestSpawn = manager->spawnTime;
-  bool floored = h->runUntil(
+  bool floored = h.runUntil(
       [&] {
         // Several moles may sink in one frame: the up-time is always a whole
         // number of steps below where it began.
@@ -62,15 +64,16 @@ TEST_F(Ramp, MissesShortenTheUpTimeToItsFloorInAnIdleMatch) {
         EXPECT_NEAR(steps, std::round(steps), 1e-3f);
         lowestUp = std::min(lowestUp, Mole::duration);
         lowestSpawn = std::min(lowestSpawn, manager->spawnTime);
-        return manager->spawnTime < 0.25f;
+        return manager->spawnTime <= manager->minSpawnTime && Mole::duration <= 1.f;
       },
       300.f);
   ASSERT_TRUE(floored);
-  h->run(20.f);  // more misses change nothing now
+  h.run(20.f);  // more misses change nothing now
   EXPECT_NEAR(lowestUp, 0.98f, 1e-4f);
   EXPECT_NEAR(Mole::duration, 0.98f, 1e-4f);
-  EXPECT_NEAR(lowestSpawn, 0.2f, 1e-4f);
-  EXPECT_NEAR(manager->spawnTime, 0.2f, 1e-4f);
+  const float floor = manager->minSpawnTime;
+  EXPECT_GT(lowestSpawn, floor - 0.1f + 1e-4f);
+  EXPECT_EQ(manager->spawnTime, lowestSpawn);
   EXPECT_EQ(manager->RedPoints + manager->BluePoints, 0);
 }
 

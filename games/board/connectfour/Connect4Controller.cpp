@@ -122,7 +122,7 @@ void Connect4Controller::SpawnNewBall() {
   if (!ballParent) return;
   bool red = currentState == GameStateEnum::Player1Turn;
   Entity* e = scene().spawn(red ? redBall : yellowBall, ballParent->transform().position(), ballParent.get(),
-                            red ? "RedBall" : "YellowBall");
+                            red ? "RedBall" : "BlueBall");
   ball = e->get<Connect4Ball>();
   isClickedAlready = false;
 }
@@ -245,24 +245,30 @@ Sequence Connect4Controller::DawLines(int a) {
 
 void Connect4Controller::DrawGlow() {
   if (!winLine || ballsOfWin.empty()) return;
-  // The balls lie on one line: the one farthest from their average is an
-  // end, and the one farthest from that end is the other.
-  auto farthestFrom = [this](Vec3 p) {
-    Vec3 best = p;
-    float far = -1.f;
-    for (const Ref<Connect4Ball>& b : ballsOfWin)
-      if (b) {
-        float d = glm::distance(b->transform().position(), p);
-        if (d > far) {
-          far = d;
-          best = b->transform().position();
-        }
-      }
-    return best;
+  // Along the cells of the run, where its balls come to rest: a ball still
+  // settling does not pull the glow off the line.
+  auto restAt = [this](const Connect4Ball& b) {
+    const auto [r, c] = b.row_col;
+    const bool onBoard = r >= 0 && r < kRows && c >= 0 && c < kColumns;
+    const Entity* slot = onBoard ? slots[r][c].get() : nullptr;
+    return slot ? slot->transform().position() : b.transform().position();
   };
-  Vec3 one = farthestFrom(GetAveragePos(ballsOfWin));
+  std::vector<Vec3> cells;
+  for (const Ref<Connect4Ball>& b : ballsOfWin)
+    if (b) cells.push_back(restAt(*b));
+  if (cells.empty()) return;
+  // The cells lie on one line: the one farthest from their middle is an
+  // end, and the one farthest from that end is the other.
+  auto farthestFrom = [&cells](Vec3 p) {
+    return *std::max_element(cells.begin(), cells.end(),
+                             [&](Vec3 a, Vec3 b) { return glm::distance(a, p) < glm::distance(b, p); });
+  };
+  Vec3 middle(0.f);
+  for (Vec3 c : cells) middle += c;
+  middle /= static_cast<float>(cells.size());
+  Vec3 one = farthestFrom(middle);
   Vec3 other = farthestFrom(one);
-  // On past the end balls' centres by half the glow's width, over the whole end balls.
+  // On past the end cells' centres by half the glow's width, over the whole end balls.
   Vec3 along = glm::distance(one, other) > 0.f ? glm::normalize(other - one) : Vec3(0.f);
   float past = winLine->startWidth * 0.5f;
   winLine->points = {one - along * past, other + along * past};
@@ -341,9 +347,12 @@ void Connect4Controller::ChangeBG() {
       banner = RedTurnImg.get();
       break;
     case GameStateEnum::Player2Turn:
-    case GameStateEnum::AITurn:
       to = bgColorPlayer_2;
       banner = BlueTurnImg.get();
+      break;
+    case GameStateEnum::AITurn:
+      to = bgColorPlayer_2;
+      banner = BotTurnImg ? BotTurnImg.get() : BlueTurnImg.get();
       break;
     case GameStateEnum::GameOver:
       break;

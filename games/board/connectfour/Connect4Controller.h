@@ -41,6 +41,7 @@ class Connect4Controller : public Component {
   Color bgColorPlayer_1 = colors::red;
   Color bgColorPlayer_2 = colors::blue;
   Ref<UiImage> RedTurnImg, BlueTurnImg;
+  Ref<UiImage> BotTurnImg;  // the bot's turn, told to red; BlueTurnImg without it
   Ref<LineRenderer> winLine;  // a glow along the winning balls
   static inline Ref<Connect4Controller> instance;
   bool isClickedAlready = false;

@@ -65,8 +65,8 @@ constexpr float kContentTop = kBallWaitY + kBallRadius;
 constexpr float kContentMiddle = (kContentTop + kPlateBottom) / 2.f;
 constexpr float kContentHalfHeight = (kContentTop - kPlateBottom) / 2.f;
 constexpr float kHighlightWidth = 0.98f;              // a column's light, just inside its walls
-constexpr float kLineWidth = 0.2f;            // the win line through the balls
-constexpr float kLineOutline = 0.1f;          // its dark edge, so it reads on red and on yellow
+constexpr float kLineWidth = 0.24f;           // the win line through the balls: gold, neither side's colour
+constexpr float kLineOutline = 0.12f;         // its dark edge, so it reads on red, on blue and on the plate
 constexpr float kGlowWidth = 2.3f * kBallRadius;      // the soft band behind the win line covers the balls
 
 // ---- fitting it to the screen (world units) ----
@@ -84,7 +84,6 @@ constexpr int kColumnLayer = 9;               // the column areas, looked up by 
 constexpr float kArtPixelsPerUnit = 150.f;    // board art a little denser than usual: it is drawn large on tablets
 constexpr Color kPlateColor = Color::hex(0x5E35B1);   // purple: neither side's colour
 constexpr Color kPlateDark = Color::hex(0x4527A0);
-constexpr Color kYellow = Color::hex(0xFDD835);        // blue's balls
 constexpr Color kInk = Color::hex(0x263238);
 constexpr Color kBgDefault = Color::hex(0xD1C4E9);     // no one's turn: the board's own lavender
 constexpr Color kBgRed = Color::hex(0xF5A3A1);         // red's turn
@@ -156,7 +155,7 @@ Sprite glowSprite() {
   return art::paintSprite(art::SpriteKey("c4glow"), 4, 64, [](art::Painter& p) {
     p.fill(roundedBox(p.centre(), p.size() * 0.5f), [](Vec2 at) {
       float across = std::abs(at.y - 32.f) / 32.f;
-      return colors::white.withAlpha(0.6f * (1.f - across * across));
+      return colors::white.withAlpha(0.35f * (1.f - across * across));  // the balls keep their colour under it
     });
   });
 }
@@ -182,7 +181,7 @@ void addLinePiece(Entity& ballEntity, int axis, float length, float degrees) {
     sr->orderInLayer = order;
   };
   piece(edge, kInk, kLineEdge);
-  piece(kLineWidth, colors::white, kLineCore);
+  piece(kLineWidth, art::palette::gold, kLineCore);
   line->setActive(false);
 }
 
@@ -319,7 +318,7 @@ void buildConnectFourScene(Scene& s) {
   Entity* ctrlEntity = s.create("Connect4Controller");
   auto* ctrl = ctrlEntity->add<Connect4Controller>();
   ctrl->redBall = ballTemplate(colors::red);
-  ctrl->yellowBall = ballTemplate(kYellow);
+  ctrl->yellowBall = ballTemplate(colors::blue);
   ctrl->bgSprite = bgSprite;
   ctrl->bgColorDefault = kBgDefault;
   ctrl->bgColorPlayer_1 = kBgRed;
@@ -378,6 +377,8 @@ void buildConnectFourScene(Scene& s) {
   ctrl->RedTurnImg = bannerImage(s, ui, "RedTurnImg", banner("c4.redTurn", colors::red, "RED'S TURN"), kBannerY, false);
   ctrl->BlueTurnImg =
       bannerImage(s, ui, "BlueTurnImg", banner("c4.blueTurn", colors::blue, "BLUE'S TURN"), 1.f - kBannerY, true);
+  // The bot reads nothing: its banner faces red.
+  ctrl->BotTurnImg = bannerImage(s, ui, "BotTurnImg", banner("c4.botTurn", colors::blue, "BOT'S TURN"), 1.f - kBannerY, false);
 
   Entity* fadeRoot = s.create("FadeCanvas");
   fadeRoot->add<Canvas>()->sortOrder = 20;  // over everything, the match panels too
@@ -418,7 +419,7 @@ void buildConnectFourScene(Scene& s) {
 
 namespace {
 
-// Rows top first: 'R' red, 'Y' yellow, '.' empty.
+// Rows top first: 'R' red, 'Y' blue, '.' empty.
 using BoardPicture = std::array<const char*, kRows>;
 
 void stampImage(Image& dst, const Image& src, Vec2 centre, Color tint, bool tintOnly) {
@@ -461,7 +462,7 @@ void paintBoard(art::Painter& p, Vec2 centre, float cell, const BoardPicture& ro
       char mark = rows[kRows - 1 - r][c];
       float radius = cell * 0.4f;
       if (mark == 'R') paintBall(p, at, radius, colors::red);
-      else if (mark == 'Y') paintBall(p, at, radius, kYellow);
+      else if (mark == 'Y') paintBall(p, at, radius, colors::blue);
       else p.fill(circle(at, radius), Color::hex(0xEDE7F6));
     }
   if (line) {
@@ -475,7 +476,7 @@ Sprite buttonPicture() {
   return art::paintSprite(art::SpriteKey("c4button"), 400, 400, [](art::Painter& p) {
     const BoardPicture rows = {".......", ".......", "...Y...", "..RYY..", ".RYRY..", "RRRRYY."};
     paintBoard(p, {200.f, 170.f}, 52.f, rows, std::array<int, 4>{0, 0, 0, 3});
-    paintBall(p, {252.f, 355.f}, 22.f, kYellow);
+    paintBall(p, {252.f, 355.f}, 22.f, colors::blue);
     p.fill(arrow({252.f, 330.f}, {252.f, 318.f}, 8.f, 12.f, 22.f), kInk);
   });
 }
@@ -498,7 +499,7 @@ Sprite infoPicture() {
     words(p, "Four in a row wins!", 44, {600.f, 250.f}, kPlateDark, 360);
     paintBall(p, {470.f, 120.f}, 26.f, colors::red);
     words(p, "Red starts", 34, {600.f, 120.f}, colors::red);
-    paintBall(p, {470.f, 55.f}, 26.f, kYellow);
+    paintBall(p, {470.f, 55.f}, 26.f, colors::blue);
     words(p, "Blue", 34, {575.f, 55.f}, colors::blue);
   });
 }
@@ -509,7 +510,7 @@ Sprite backgroundPicture() {
            art::linearGradient({0.f, 1500.f}, Color::hex(0xEDE7F6), {0.f, 0.f}, Color::hex(0xB39DDB)));
     for (int r = 0; r < 15; ++r)
       for (int c = 0; c < 9; ++c) {
-        Color dot = ((r + c) % 3 == 0 ? colors::red : (r + c) % 3 == 1 ? kYellow : kPlateColor).withAlpha(0.12f);
+        Color dot = ((r + c) % 3 == 0 ? colors::red : (r + c) % 3 == 1 ? colors::blue : kPlateColor).withAlpha(0.12f);
         p.fill(circle({55.f + c * 104.f + (r % 2) * 52.f, 50.f + r * 100.f}, 30.f), dot);
       }
   });
@@ -552,7 +553,7 @@ CatalogueArt makeConnectFourArt() {
       tutorialFrame(0, empty, colors::red, Vec2(1.f, 0.f), colors::red, true, false, "Drag the ball", std::nullopt),
       tutorialFrame(1, empty, colors::red, Vec2(3.f, 0.f), colors::red, false, true, "Let go over a column",
                     std::nullopt),
-      tutorialFrame(2, first, colors::blue, Vec2(4.f, 0.f), kYellow, true, false, "Take turns", std::nullopt),
+      tutorialFrame(2, first, colors::blue, Vec2(4.f, 0.f), colors::blue, true, false, "Take turns", std::nullopt),
       tutorialFrame(3, middle, colors::red, Vec2(1.f, 0.f), colors::red, false, true, "Line them up", std::nullopt),
       tutorialFrame(4, won, colors::red, std::nullopt, colors::red, false, false, "Four in a row wins!",
                     std::array<int, 4>{0, 1, 0, 4}),

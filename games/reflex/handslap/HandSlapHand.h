@@ -66,8 +66,11 @@ class HandSlapHand : public Component {
   void onCreated() override;
 
   // Seconds to the resting positions, and from a slap back to attack position (× attackMulti).
+  // The slap comes back slowly enough that a defender's pull-away that got
+  // away in time is over before the turn passes; a shorter way back would
+  // turn a good escape into a flinch point.
   static constexpr float kRestMoveSeconds = 0.2f;
-  static constexpr float kSlapReturnSeconds = 0.3f;
+  static constexpr float kSlapReturnSeconds = 0.6f;
   // Shares of the pull-away: out with the collider on, then off for the rest of the move.
   static constexpr float kStillHittableShare = 0.3f;
   // The way back (× defendMulti), and the collider comes on half-way through it.

@@ -55,6 +55,10 @@ void HandSlapManager::SetGameMode() {
     giveTrigger(redHand(), player1BotTrigger);
     giveTrigger(botHand(), player2Trigger);
     if (player1Trigger) player1Trigger->entity().setActive(false);
+    if (botArrow) {
+      showObject(player2Arrow, false);
+      player2Arrow = botArrow;
+    }
   }
 }
 
@@ -90,6 +94,8 @@ void HandSlapManager::SetTurnPlayer1() {
   }
   showObject(player1Arrow, true);
   showObject(player2Arrow, false);
+  showObject(player1PullHint, false);
+  showObject(player2PullHint, mode == PlayMode::Players);
   if (HandSlapHand* blue = blueSide()) {
     blue->MoveToDefendPos();
     blue->SetSortingOrder(0);
@@ -103,6 +109,8 @@ void HandSlapManager::SetTurnPlayer2() {
   }
   showObject(player2Arrow, true);
   showObject(player1Arrow, false);
+  showObject(player2PullHint, false);
+  showObject(player1PullHint, true);
   if (HandSlapPlayer* red = redHand()) {
     red->MoveToDefendPos();
     red->SetSortingOrder(0);

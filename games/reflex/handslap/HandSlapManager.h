@@ -25,6 +25,12 @@ class HandSlapManager : public StartPanelManager, public Unique<HandSlapManager>
   Ref<ParticleSystem> hitP1, hitP2;
   bool skipTurn = false;  // the slap under way landed: its side keeps the turn
   Ref<Entity> player1Arrow, player2Arrow;  // turn markers; each blinks through its TweenAlphaLoop
+  // The defender's cue, facing its own player: shown to a human defender
+  // while the other side attacks.
+  Ref<Entity> player1PullHint, player2PullHint;
+  // Against the computer blue's turn marker faces red and says whose turn it
+  // is; SetGameMode puts it in player2Arrow's place.
+  Ref<Entity> botArrow;
   ClipPtr slapHit, slapMiss;
   std::function<void()> delayAction;
 

@@ -4,6 +4,7 @@
 // hand back towards its own edge. Also the catalogue pictures.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -53,29 +54,34 @@ constexpr int kMaxScore = 5;
 constexpr Vec3 kRedDefendPos{0.f, -1.75f, 0.f};
 constexpr Vec3 kRedAttackPos{0.f, -2.05f, 0.f};
 // The timings make the game. A pull-away keeps the hand out of reach from
-// 0.3 of its move after the tap until 0.1 s after the move (a quarter of a
-// second here), and a slap can land for the whole of its slap move, so a
-// defender gets away by tapping 0.21 to 0.38 s into a full-speed wind-up:
-// a quick reaction, neither a guess nor a late one. Slower slaps (the bot's
-// Easy and Medium, which slow red's too) move that moment later. A pull-away
-// that gets away always ends within the slap it escaped, so it never counts
-// as a flinch.
+// 0.3 of its move after the tap until 0.1 s after the move, and a slap can
+// land for the whole of its slap move. So the slap's speed decides where the
+// moment to get away sits: the slower Easy and Medium slaps (the bot's, which
+// slow red's too) move it later, and the pull-away is long enough that on
+// Easy a defender gets away by tapping anywhere from a quarter to half a
+// second into the wind-up, while a full-speed slap asks for a tap within
+// 0.28 s. A pull-away that outlasts the slap it escaped costs its flinch
+// point, so a slap takes its time to come back (HandSlapHand) and a quick
+// pull-away is over before the turn passes, at every speed.
 //
 // The wind-up reaches over the other hand and lifts (drawn larger, as if
 // nearer the eye).
 constexpr Vec3 kRedWindUpPos{0.f, 0.95f, 0.f};
 constexpr float kWindUpScale = 1.3f;
-constexpr float kWindUpSeconds = 0.45f;
-// The slap comes down on the other hand: short, or slow slaps would leave no
-// moment to get away.
+constexpr float kWindUpSeconds = 0.46f;
+// The slap comes down on the other hand: a slam, or slow slaps would leave
+// no moment to get away.
 constexpr Vec3 kRedSlapPos{0.f, 1.15f, 0.f};
 constexpr float kSlapScale = 0.92f;
-constexpr float kSlapSeconds = 0.08f;
+constexpr float kSlapSeconds = 0.04f;
 // The pull-away snatches the hand back towards its own edge, out of reach.
-// Every hand, the bot's too, pulls away alike: the bot differs only in when
-// it reacts.
 constexpr Vec3 kRedPullPos{0.f, -3.7f, 0.f};
-constexpr float kPullSeconds = 0.22f;
+constexpr float kPullSeconds = 0.6f;
+// The bot snatches its hand back in a flash: out of reach for a short
+// stretch only, so whether it gets away is its reaction against red's slap.
+// Its slow reactions on Easy come after the slow slap has landed; Hard's
+// quick ones catch the full-speed slap most of the time.
+constexpr float kBotPullSeconds = 0.12f;
 
 // The hand picture: palm centre in the middle, fingers up, in hand units.
 constexpr float kHandPx = 128.f;  // texture pixels per world unit: crisp on big screens
@@ -221,12 +227,21 @@ Sprite sleeveSprite(Color side) {
   });
 }
 
-// The attacker's marker: an arrow pointing across the table and the word under it.
-Sprite arrowSprite(Color side) {
+// A turn marker: an arrow in a side's colour and a word or two under it,
+// upright for the player it faces. The arrow points across the table
+// (`across`) or back towards that player's own edge.
+Sprite markerSprite(const std::string& key, Color side, bool across, std::initializer_list<const char*> lines) {
   const int w = static_cast<int>(kArrowSize.x * kHandPx), h = static_cast<int>(kArrowSize.y * kHandPx);
-  return art::paintSprite(art::SpriteKey("handslap:arrow", side), w, h, [side, w, h](art::Painter& p) {
-    paintArrow(p, {w * 0.5f, h * 0.3f}, {w * 0.5f, h * 0.96f}, w * 0.2f, side);
-    rimmedWords(p, "SLAP!", static_cast<int>(w * 0.27f), {w * 0.5f, h * 0.13f}, side);
+  std::vector<std::string> words(lines.begin(), lines.end());
+  return art::paintSprite(art::SpriteKey("handslap:" + key, side), w, h, [side, w, h, across, words](art::Painter& p) {
+    const float low = words.size() > 1 ? 0.42f : 0.3f;  // two lines of words leave a shorter arrow
+    if (across) paintArrow(p, {w * 0.5f, h * low}, {w * 0.5f, h * 0.96f}, w * 0.2f, side);
+    else paintArrow(p, {w * 0.5f, h * 0.96f}, {w * 0.5f, h * low}, w * 0.2f, side);
+    const int px = static_cast<int>(w * 0.27f);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const float y = h * (words.size() > 1 ? 0.27f - 0.15f * static_cast<float>(i) : 0.13f);
+      rimmedWords(p, words[i], px, {w * 0.5f, y}, side);
+    }
   });
 }
 
@@ -387,7 +402,7 @@ ClipPtr slapMissClip() {
 // A hand of one side: hand picture, sleeve, hittable palm. `blue` turns it to
 // face down from the upper edge.
 template <class HandClass>
-HandClass* buildHand(Scene& s, const std::string& name, bool blue, HandSlapManager* manager) {
+HandClass* buildHand(Scene& s, const std::string& name, bool blue, HandSlapManager* manager, float pullSeconds) {
   Entity* e = s.create(name);
   // Blue's hands wait switched off, so the hand that plays sets itself up
   // only once the mode and difficulty are known.
@@ -416,7 +431,7 @@ HandClass* buildHand(Scene& s, const std::string& name, bool blue, HandSlapManag
   hand->defendPos = mirror(kRedDefendPos);
   hand->attackMove1 = {mirror(kRedWindUpPos), Vec3(kWindUpScale), kWindUpSeconds, 1.f};
   hand->attackMove2 = {mirror(kRedSlapPos), Vec3(kSlapScale), kSlapSeconds, 1.f};
-  hand->defendMove = {mirror(kRedPullPos), Vec3(1.f), kPullSeconds, 1.f};
+  hand->defendMove = {mirror(kRedPullPos), Vec3(1.f), pullSeconds, 1.f};
   return hand;
 }
 
@@ -438,20 +453,26 @@ Collider* touchArea(Scene& s, const std::string& name, float centreY, float widt
   return box;
 }
 
-Entity* turnArrow(Scene& s, const std::string& name, bool blue, float x) {
+// A marker on a side's spot beside its hand; `turned` faces it to blue.
+Entity* marker(Scene& s, const std::string& name, const Sprite& look, bool blueSpot, bool turned, float x) {
   Entity* e = s.create(name);
-  e->transform().setPosition({blue ? -x : x, blue ? -kArrowY : kArrowY, 0.f});
-  if (blue) e->transform().setLocalEuler({0.f, 0.f, 180.f});
-  auto* r = e->add<SpriteRenderer>(arrowSprite(blue ? colors::blue : colors::red));
+  e->transform().setPosition({blueSpot ? -x : x, blueSpot ? -kArrowY : kArrowY, 0.f});
+  if (turned) e->transform().setLocalEuler({0.f, 0.f, 180.f});
+  auto* r = e->add<SpriteRenderer>(look);
   r->drawSize = kArrowSize;
   r->orderInLayer = kArrowOrder;
+  e->setActive(false);  // shown when play begins
+  return e;
+}
+
+Entity* turnArrow(Scene& s, const std::string& name, const Sprite& look, bool blueSpot, bool turned, float x) {
+  Entity* e = marker(s, name, look, blueSpot, turned, x);
   auto* blink = e->add<TweenAlphaLoop>();
   blink->duration = kBlinkFade;
   blink->finalAlpha = kBlinkAlpha;
   blink->easeType = Ease::SineInOut;
   blink->resetOnDisable = true;  // a steady arrow is a solid one
   blink->setEnabled(false);      // blinks only while its side's slap runs
-  e->setActive(false);           // shown when play begins
   return e;
 }
 
@@ -510,11 +531,11 @@ void buildHandSlapScene(Scene& s) {
   manager->maxScore = kMaxScore;
   manager->gamePanel = table;
 
-  HandSlapPlayer* red = buildHand<HandSlapPlayer>(s, "RedHand", false, manager);
+  HandSlapPlayer* red = buildHand<HandSlapPlayer>(s, "RedHand", false, manager, kPullSeconds);
   red->player = Player::Player1;
-  HandSlapPlayer* blue = buildHand<HandSlapPlayer>(s, "BlueHand", true, manager);
+  HandSlapPlayer* blue = buildHand<HandSlapPlayer>(s, "BlueHand", true, manager, kPullSeconds);
   blue->player = Player::Player2;
-  HandSlapBot* bot = buildHand<HandSlapBot>(s, "BotHand", true, manager);
+  HandSlapBot* bot = buildHand<HandSlapBot>(s, "BotHand", true, manager, kBotPullSeconds);
   // The bot holds its slap while red's hand is pulled away: nothing to hit.
   bot->detectCollider = Ref<Collider>(red->defendCollider->get<Collider>());
 
@@ -534,8 +555,17 @@ void buildHandSlapScene(Scene& s) {
   if (arrowX - kArrowSize.x * 0.5f < kHandReach)
     DebugLog::write("HandSlap: the screen is too narrow for the turn arrows beside the hands (" +
                     std::to_string(2.f * halfWidth) + " units wide); they are drawn over the hands.");
-  manager->player1Arrow = turnArrow(s, "RedArrow", false, arrowX);
-  manager->player2Arrow = turnArrow(s, "BlueArrow", true, arrowX);
+  // Each side's spot shows "SLAP!" while it attacks and, to a human
+  // defender, "PULL AWAY!" while the other side does.
+  manager->player1Arrow = turnArrow(s, "RedArrow", markerSprite("slap", colors::red, true, {"SLAP!"}), false, false, arrowX);
+  manager->player2Arrow = turnArrow(s, "BlueArrow", markerSprite("slap", colors::blue, true, {"SLAP!"}), true, true, arrowX);
+  manager->player1PullHint = marker(s, "RedPullHint", markerSprite("pull", colors::red, false, {"PULL", "AWAY!"}),
+                                    false, false, arrowX);
+  manager->player2PullHint = marker(s, "BluePullHint", markerSprite("pull", colors::blue, false, {"PULL", "AWAY!"}),
+                                    true, true, arrowX);
+  // The bot reads nothing: its marker faces red, its arrow pointing at red's hand.
+  manager->botArrow = turnArrow(s, "BotArrow", markerSprite("bot", colors::blue, false, {"BOT'S", "TURN"}), true,
+                                false, arrowX);
   manager->hitP1 = sparks(s, "HitP1");
   manager->hitP2 = sparks(s, "HitP2");
 

@@ -44,18 +44,25 @@ constexpr int kColumns = 3;
 constexpr float kColumnSpacing = 1.45f;
 constexpr float kHoleScale = 0.88f;
 // Two rows a side. The rows stay clear of the back control in the middle of
-// the left edge and of the score texts in the corners; the upper two rows
-// are turned to face the blue player across the table.
+// the left edge and of the score texts in the corners. The field is one
+// lawn that both players hunt all over, so every hole is seen the same way
+// and every mole rises out of its hole the same way; the moles carry no
+// writing, and the points they give read from the scorer's side.
 constexpr std::array<float, 4> kRowY = {-3.05f, -1.12f, 1.12f, 3.05f};
 
-// The first mole comes this long after the whistle, and so on until the
-// ramp speeds them up: soon enough that nobody waits for the game to start,
-// slow enough that the field fills up gradually (the class's 5 s leaves the
-// opening half minute nearly empty).
-constexpr float kSpawnTime = 2.5f;
-// The floor of the spawn interval, the rise and sink time and the shortest
-// up-time keep the class's values (0.3 s, 0.5 s and 1 s): a half-second rise
-// reads as a pop, and a mole up for a second at the end is still fair game.
+// The first mole comes this long after the whistle, and the next ones as
+// often until the ramp speeds them up: nobody waits for the game to start,
+// and the next mole is out before a whacked one has sunk, also when an
+// attempt picks a taken hole (the class's 5 s leaves the opening half
+// minute nearly empty).
+constexpr float kSpawnTime = 0.8f;
+// The ramp stops at a mole every half second: with every mole up for a
+// second or more by then, most of the field is busy but a hole is still
+// free now and then (the class's 0.3 s fills it and loses most attempts).
+constexpr float kMinSpawnTime = 0.5f;
+// The rise and sink time and the shortest up-time keep the class's values
+// (0.5 s and 1 s): a half-second rise reads as a pop, and a mole up for a
+// second at the end is still fair game.
 
 // The mole's picture in world units: it fills most of its pit.
 constexpr Vec2 kMoleSize{0.84f, 1.1f};
@@ -126,10 +133,9 @@ struct Pen {
   Vec2 origin;  // painter pixels
   float unit;   // pixels per unit
   std::optional<Shape> clip;  // in painter pixels
-  float degrees = 0.f;        // the whole drawing turned about the origin
 
   Shape place(const Shape& s) const {
-    Shape placed = s.scale(unit).rotate(degrees).translate(origin);
+    Shape placed = s.scale(unit).translate(origin);
     return clip ? intersect(placed, *clip) : placed;
   }
   void fill(const Shape& s, Color c) const { p.fill(place(s), c); }
@@ -256,17 +262,13 @@ void paintHand(const Pen& pen, Vec2 centre, float size, float degrees) {
   }
 }
 
-// A whole hole with a mole standing in it, for the catalogue pictures; a
-// hole turned 180° faces the far player.
-void paintHoleWithMole(Painter& p, Vec2 centre, float unit, std::optional<Color> fur, bool dizzy,
-                       float degrees = 0.f) {
-  Pen pen{p, centre, unit, std::nullopt, degrees};
+// A whole hole with a mole standing in it, for the catalogue pictures.
+void paintHoleWithMole(Painter& p, Vec2 centre, float unit, std::optional<Color> fur, bool dizzy) {
+  Pen pen{p, centre, unit, std::nullopt};
   paintPit(pen);
   if (fur) {
-    Shape rim = above(kRimY).scale(unit).rotate(degrees).translate(centre);
-    float turn = glm::radians(degrees);
-    Vec2 up = Vec2(-std::sin(turn), std::cos(turn)) * (0.22f * unit);
-    paintMole(Pen{p, centre + up, unit, rim, degrees}, *fur, dizzy);
+    Shape rim = above(kRimY).scale(unit).translate(centre);
+    paintMole(Pen{p, centre + Vec2(0.f, 0.22f * unit), unit, rim}, *fur, dizzy);
   }
   paintLip(pen);
 }
@@ -449,10 +451,9 @@ Entity* eye(Scene& s, Entity& body, Entity& hole, const std::string& name, float
   return e;
 }
 
-Mole* hole(Scene& s, WhackAMoleManager& manager, ParticleSystem& botTap, int index, Vec2 at, bool facesBlue) {
+Mole* hole(Scene& s, WhackAMoleManager& manager, ParticleSystem& botTap, int index, Vec2 at) {
   Entity* h = s.create("Hole " + std::to_string(index));
   h->transform().setLocalPosition(Vec3(at, 0.f));
-  h->transform().setLocalEuler({0.f, 0.f, facesBlue ? 180.f : 0.f});
   h->transform().setLocalScale(Vec3(kHoleScale, kHoleScale, 1.f));
 
   Entity* pit = s.create("Pit", h);
@@ -530,6 +531,7 @@ void buildWhackAMoleScene(Scene& s) {
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
   auto* manager = s.create("WhackAMoleManager")->add<WhackAMoleManager>();
   manager->spawnTime = kSpawnTime;
+  manager->minSpawnTime = kMinSpawnTime;
   hud.wire(*manager);
   // The back control leaves through this game's own BackBtnFunc.
   Ref<WhackAMoleManager> ref(manager);
@@ -546,7 +548,7 @@ void buildWhackAMoleScene(Scene& s) {
   for (std::size_t row = 0; row < kRowY.size(); ++row)
     for (int col = 0; col < kColumns; ++col) {
       Vec2 at{(col - (kColumns - 1) * 0.5f) * kColumnSpacing, kRowY[row]};
-      manager->moles.push_back(hole(s, *manager, *botTap, index++, at, kRowY[row] > 0.f));
+      manager->moles.push_back(hole(s, *manager, *botTap, index++, at));
     }
 
   auto* taps = s.create("TapParticles")->add<TapParticles>();
@@ -638,7 +640,7 @@ Sprite tutorialFrame(int i, const Moment& m) {
     const float xs[2] = {215.f, 585.f};
     for (int col = 0; col < 2; ++col) {
       paintHoleWithMole(p, {xs[col], 290.f}, unit, m.near[col], m.dizzy && col == m.whacked);
-      paintHoleWithMole(p, {xs[col], 850.f}, unit, m.far[col], false, 180.f);
+      paintHoleWithMole(p, {xs[col], 850.f}, unit, m.far[col], false);
     }
     if (m.whacked >= 0) {
       float x = xs[m.whacked];
