@@ -60,8 +60,7 @@ TEST_F(MathBot, RedAnsweringFirstCancelsTheBotsAnswer) {
 TEST_F(MathBot, AWrongBotAnswerIsStruckOnBlueSideAndGivesRedThePoint) {
   bool seen = false;
   for (std::uint64_t seed = 1; seed <= 20 && !seen; ++seed) {
-    Rand::seed(seed);
-    play(false, 0);
+    play(false, 0, seed);
     ASSERT_TRUE(h.runUntil([this] { return !ctrl().questionOpen(); }, 6.f));
     if (manager().RedPoints == 0) continue;
     seen = true;

@@ -5,7 +5,7 @@
 #include "engine/ui/RectLayout.h"
 #include "games/board/mathquiz/MathQuizController.h"
 #include "games/board/mathquiz/MathQuizManager.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace duel::testing {
 
@@ -13,21 +13,14 @@ using namespace duel::mathquiz;
 
 // The real math quiz scene in the harness, for two players or against the
 // bot, with a stand-in menu at build index 1.
-struct MathQuizFixture : ShellFixture {
-  void open(bool players, int difficulty = 1) {
-    GameManager& gm = GameManager::Instance();
-    gm.IsPlayerVsPlayer = players;
-    gm.DifficultyStatus = difficulty;
-    gm.CurrentGameName = "MathQuiz";
-    const GameEntry* game = GameRegistry::find("MathQuiz");
-    ASSERT_NE(game, nullptr);
-    h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-    ASSERT_TRUE(h.load(game->buildIndex));
-    h.step();
+struct MathQuizFixture : GameFixture {
+  // Loads the scene and runs its first frame; the seed draws the questions.
+  void open(bool players, int difficulty = 1, std::uint64_t seed = 1, Vec2 screen = kPhone) {
+    openGame("MathQuiz", modeOf(players), difficulty, {.screen = screen, .seed = seed});
   }
   // Opens and runs the count-down out: the first question is up.
-  void play(bool players, int difficulty = 1) {
-    open(players, difficulty);
+  void play(bool players, int difficulty = 1, std::uint64_t seed = 1) {
+    open(players, difficulty, seed);
     runTo(Level::kCountDownLength);
     ASSERT_TRUE(ctrl().questionOpen());
   }

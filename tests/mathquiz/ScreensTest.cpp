@@ -8,12 +8,7 @@ using namespace duel::mathquiz;
 
 namespace {
 
-struct Shape {
-  const char* name;
-  Vec2 size;
-};
-const Shape kShapes[] = {{"9:16", {1080.f, 1920.f}},  {"9:19.5", {1080.f, 2340.f}}, {"10:16", {1200.f, 1920.f}},
-                         {"3:4", {1536.f, 2048.f}},   {"small 9:16", {540.f, 960.f}}};
+struct MathQuizScreens : duel::testing::MathQuizFixture {};
 
 Vec4 rectOf(Entity& e) { return e.get<RectLayout>()->screenRect(); }
 bool overlaps(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
@@ -24,17 +19,10 @@ bool inside(Vec4 inner, Vec4 outer) {
 
 }  // namespace
 
-TEST(MathQuizScreens, BothHalvesFitEveryScreenAndEveryButtonTakesItsOwnTouch) {
-  for (const Shape& shape : kShapes) {
+TEST_F(MathQuizScreens, BothHalvesFitEveryScreenAndEveryButtonTakesItsOwnTouch) {
+  for (const auto& shape : duel::testing::everyScreenAnd({{"small 9:16", duel::testing::kSmallPhone}})) {
     SCOPED_TRACE(shape.name);
-    GameManager::ResetForNewRun();
-    GameManager::Instance().IsPlayerVsPlayer = true;
-    Harness h(1, shape.size);
-    h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-    const GameEntry* game = GameRegistry::find("MathQuiz");
-    ASSERT_NE(game, nullptr);
-    h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-    ASSERT_TRUE(h.load(game->buildIndex));
+    open(true, 1, 1, shape.size);
     h.run(Level::kCountDownLength + 0.1f);
     auto* ctrl = h.findComponent<MathQuizController>();
     const Vec4 back = rectOf(*h.find("BackButton"));

@@ -71,8 +71,7 @@ TEST_F(MemoryBot, TheBotTakesASecondBeforeEachCardAndRedCannotTouchMeanwhile) {
 TEST_F(MemoryBot, HardFindsARememberedPartnerEveryTimeItTurnsTheOtherCardFirst) {
   int chances = 0, found = 0, firstWasRemembered = 0;
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-    Rand::seed(seed);
-    play(false, 2);
+    play(false, 2, seed);
     redMisses();
     rememberOneOfEach();
     ASSERT_TRUE(h.runUntil([this] { return ctrl().firstCard && ctrl().firstCard->entity().activeSelf() &&
@@ -94,8 +93,7 @@ TEST_F(MemoryBot, HardFindsARememberedPartnerEveryTimeItTurnsTheOtherCardFirst) 
 TEST_F(MemoryBot, APairKeepsTheTurnAndTheNextBotTurnStartsAtOnceWithTheBoardStayingClosed) {
   bool seen = false;
   for (std::uint64_t seed = 1; seed <= 30 && !seen; ++seed) {
-    Rand::seed(seed);
-    play(false, 2);
+    play(false, 2, seed);
     redMisses();
     rememberOneOfEach();
     ASSERT_TRUE(h.runUntil([this] { return ctrl().matchedCounter == 1 || ctrl().playerTurn; }, 6.f));
@@ -124,8 +122,7 @@ TEST_F(MemoryBot, APairKeepsTheTurnAndTheNextBotTurnStartsAtOnceWithTheBoardStay
 TEST_F(MemoryBot, AfterTheBotFindsTheLastPairNoFurtherTurnStartsAndBlueWins) {
   bool seen = false;
   for (std::uint64_t seed = 1; seed <= 30 && !seen; ++seed) {
-    Rand::seed(seed);
-    play(false, 2);
+    play(false, 2, seed);
     removePairsKeeping(2);
     redMisses();
     // With four cards left and all of them seen, the hard bot soon clears the table.
@@ -164,8 +161,7 @@ TEST_F(MemoryBot, AStrongerMemoryFindsMorePairsPerTurnAgainstAnOrdinaryRed) {
   for (int d = 0; d < 3; ++d) {
     int bluePairs = 0, blueTurns = 0, allPairs = 0;
     for (int m = 0; m < kMatches; ++m) {
-      Rand::seed(1000 + static_cast<std::uint64_t>(m));
-      play(false, d);
+      play(false, d, 1000 + static_cast<std::uint64_t>(m));
       h.frameTime = 1.f / 20.f;  // coarse frames: the bot's pauses are whole tenths of a second
       MemoryMatchController& c = ctrl();
       MemoryMatchManager& mm = manager();

@@ -33,8 +33,7 @@ TEST_F(MemoryDeck, EighteenCardsHoldEveryFaceTwiceFaceDownAndShuffledByTheSeed) 
 
   std::vector<int> first;
   for (MemoryMatchCard* c : cards()) first.push_back(c->face);
-  Rand::seed(77);
-  open(true);
+  open(true, 1, 77);
   std::vector<int> second;
   for (MemoryMatchCard* c : cards()) second.push_back(c->face);
   EXPECT_NE(first, second);

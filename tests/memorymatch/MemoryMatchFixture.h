@@ -8,7 +8,7 @@
 #include "games/board/memorymatch/MemoryMatchCard.h"
 #include "games/board/memorymatch/MemoryMatchController.h"
 #include "games/board/memorymatch/MemoryMatchManager.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace duel::testing {
 
@@ -16,22 +16,15 @@ using namespace duel::memorymatch;
 
 // The real memory match scene in the harness, for two players or against the
 // bot, with a stand-in menu at build index 1.
-struct MemoryMatchFixture : ShellFixture {
-  // Loads the scene and runs its first frame (the count-down and the deal begin).
-  void open(bool players, int difficulty = 1) {
-    GameManager& gm = GameManager::Instance();
-    gm.IsPlayerVsPlayer = players;
-    gm.DifficultyStatus = difficulty;
-    gm.CurrentGameName = "MemoryMatch";
-    const GameEntry* game = GameRegistry::find("MemoryMatch");
-    ASSERT_NE(game, nullptr);
-    h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-    ASSERT_TRUE(h.load(game->buildIndex));
-    h.step();
+struct MemoryMatchFixture : GameFixture {
+  // Loads the scene and runs its first frame (the count-down and the deal begin);
+  // the seed shuffles the deck.
+  void open(bool players, int difficulty = 1, std::uint64_t seed = 1, Vec2 screen = kPhone) {
+    openGame("MemoryMatch", modeOf(players), difficulty, {.screen = screen, .seed = seed});
   }
   // Opens and runs the count-down out: the board takes touches.
-  void play(bool players, int difficulty = 1) {
-    open(players, difficulty);
+  void play(bool players, int difficulty = 1, std::uint64_t seed = 1) {
+    open(players, difficulty, seed);
     runTo(Level::kCountDownLength);
     ASSERT_TRUE(manager().isBattleTime);
   }

@@ -10,12 +10,7 @@ using namespace duel::memorymatch;
 
 namespace {
 
-struct Shape {
-  const char* name;
-  Vec2 size;
-};
-const Shape kShapes[] = {{"9:16", {1080.f, 1920.f}},  {"9:19.5", {1080.f, 2340.f}}, {"10:16", {1200.f, 1920.f}},
-                         {"3:4", {1536.f, 2048.f}},   {"small 9:16", {540.f, 960.f}}};
+struct MemoryMatchScreens : duel::testing::MemoryMatchFixture {};
 
 WorldRect worldRectOf(const Camera& cam, const std::string& name, Harness& h) {
   Vec4 r = h.find(name)->get<RectLayout>()->screenRect();
@@ -25,17 +20,10 @@ WorldRect worldRectOf(const Camera& cam, const std::string& name, Harness& h) {
 
 }  // namespace
 
-TEST(MemoryMatchScreens, TheCardsFitEveryScreenClearOfTheBackButtonTheScoresAndTheBand) {
-  for (const Shape& shape : kShapes) {
+TEST_F(MemoryMatchScreens, TheCardsFitEveryScreenClearOfTheBackButtonTheScoresAndTheBand) {
+  for (const auto& shape : duel::testing::everyScreenAnd({{"small 9:16", duel::testing::kSmallPhone}})) {
     SCOPED_TRACE(shape.name);
-    GameManager::ResetForNewRun();
-    GameManager::Instance().IsPlayerVsPlayer = true;
-    Harness h(1, shape.size);
-    h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-    const GameEntry* game = GameRegistry::find("MemoryMatch");
-    ASSERT_NE(game, nullptr);
-    h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-    ASSERT_TRUE(h.load(game->buildIndex));
+    open(true, 1, 1, shape.size);
     h.run(Level::kCountDownLength + 0.6f);  // dealt, the first banner shown
 
     Camera* cam = Camera::main(h.scene());
