@@ -11,9 +11,6 @@
 namespace duel {
 
 namespace {
-void play(const Ref<AudioSource>& s) {
-  if (s) s->play();
-}
 void show(const Ref<Entity>& e, bool on) {
   if (e) e->setActive(on);
 }
@@ -43,7 +40,7 @@ Sequence Level::CountDownFunc() {
   if (CountDownImg) CountDownImg->setEnabled(true);
   for (int i = 0; i < 4; ++i) {
     showCountDownPicture(i);
-    play(i < 3 ? CountSound : WhistleSound);
+    playIfPresent(i < 3 ? CountSound : WhistleSound);
     co_await wait(0.6f);
   }
   show(CountDownPanel, false);
@@ -131,7 +128,7 @@ void Level::BackBtnFunc() {
 }
 
 void Level::Interstitial() { AdCaller::ShowInterstitial(); }
-void Level::PlayWinSound() { play(WinSound); }
-void Level::PlayClickSound() { play(ClickSound); }
+void Level::PlayWinSound() { playIfPresent(WinSound); }
+void Level::PlayClickSound() { playIfPresent(ClickSound); }
 
 }  // namespace duel

@@ -2,12 +2,15 @@
 
 #include <map>
 
+#include "engine/render/art/Primitives.h"
 #include "engine/render/art/Sprites.h"
 #include "engine/ui/TextRenderer.h"
 
 namespace duel {
 
 namespace {
+constexpr glm::ivec2 kTitleSize{1100, 260};  // catalogue title pictures, pixels
+
 std::map<std::string, Sprite>& cache() {
   static std::map<std::string, Sprite> c;
   return c;
@@ -35,6 +38,17 @@ Sprite labelled(const std::string& key, const Sprite& base, const std::string& t
   Sprite s(makeTexture(std::move(img), key), base.pixelsPerUnit);
   cache()[key] = s;
   return s;
+}
+
+Sprite titleCard(const std::string& game, const std::string& text, int textPx,
+                 const std::function<void(art::Painter&, const art::Shape& card)>& decorate) {
+  const Sprite base = art::paintSprite(game + ":titlebase", kTitleSize.x, kTitleSize.y, [&](art::Painter& p) {
+    const art::Shape card = art::shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f);
+    p.fill(art::shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), art::palette::ink);
+    p.fill(card, colors::white);
+    if (decorate) decorate(p, card);
+  });
+  return labelled(game + ":title", base, text, textPx, art::palette::ink);
 }
 
 Sprite word(const std::string& text, int px) {

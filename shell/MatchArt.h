@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/render/art/Painter.h"
 
 namespace duel {
 
@@ -11,6 +13,11 @@ namespace duel {
 namespace MatchArt {
 // A painted shape with a bold word on it (cached by key).
 Sprite labelled(const std::string& key, const Sprite& base, const std::string& text, int textPx, Color textColor);
+// A game's title in the catalogue: its name in bold ink on a white card with
+// an ink rim, the game's own pictures painted on the card by `decorate`
+// (given the card's shape, to clip to). Cached as "<game>:title".
+Sprite titleCard(const std::string& game, const std::string& text, int textPx,
+                 const std::function<void(art::Painter&, const art::Shape& card)>& decorate);
 // A word alone, white, to be tinted by the image that shows it.
 Sprite word(const std::string& text, int px);
 // "3", "2", "1" and the start signal.

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace duel {
@@ -24,6 +25,17 @@ void MultiTouchRayInput::onFirstFrame() {
 }
 
 void MultiTouchRayInput::onDisabled() { UnBindAllEvents(); }
+
+void MultiTouchRayInput::addHalfAreas(float width, float halfHeight, int layer) {
+  for (bool blue : {false, true}) {
+    Entity* e = scene().create(blue ? "BlueTouchArea" : "RedTouchArea");
+    e->layer = layer;
+    e->transform().setPosition({0.f, (blue ? 0.5f : -0.5f) * halfHeight, 0.f});
+    auto* box = e->add<BoxCollider>(Vec2(width, halfHeight));
+    box->setSensor(true);
+    (blue ? collider2 : collider1) = Ref<Collider>(box);
+  }
+}
 
 void MultiTouchRayInput::UnBindAllEvents() {
   OnPlayer1Down.clear();

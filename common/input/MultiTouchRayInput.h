@@ -43,6 +43,11 @@ class MultiTouchRayInput : public Component {
   void UnBindAllEvents();
   // Releases the side held by finger `id`, if one is.
   void CheckTouchEnd(int id);
+  // Gives red the lower half of the world and blue the upper as touch areas
+  // (sensor boxes "RedTouchArea" and "BlueTouchArea", each `width` units
+  // wide and `halfHeight` high) on `layer`: a layer that meets nothing keeps
+  // the game's bodies crossing them from raising sensor notices.
+  void addHalfAreas(float width, float halfHeight, int layer = 0);
 
   void onFirstFrame() override;
   void onFrame() override;

@@ -23,7 +23,6 @@ namespace duel {
 namespace {
 
 constexpr float kCameraSize = 5.f;  // the usual 10-unit-high world
-constexpr Vec3 kCameraPosition{0.f, 0.f, -10.f};
 constexpr int kBallCount = 5;  // enough to see them meet, few enough to follow
 constexpr float kBallRadius = 0.3f;
 constexpr float kBallSpeed = 4.f;       // units per second, a lively but readable pace
@@ -107,10 +106,7 @@ void decorations(Scene& scene) {
 }  // namespace
 
 void buildShowcaseScene(Scene& scene) {
-  Entity* camEntity = scene.create("Main Camera");
-  camEntity->transform().setPosition(kCameraPosition);
-  Camera* cam = camEntity->add<Camera>();
-  cam->size = kCameraSize;
+  Camera* cam = Camera::addMain(scene, Camera::kDefaultBackground, kCameraSize);
 
   // A world without gravity, so the balls keep bouncing between the walls.
   scene.system<PhysicsWorld>().setGravity({0.f, 0.f});

@@ -64,4 +64,9 @@ class AudioSource : public Component {
   static inline int liveCount_ = 0;
 };
 
+// Plays a sound the scene may have left out: a missing one is no fault.
+inline void playIfPresent(const Ref<AudioSource>& source) {
+  if (source) source->play();
+}
+
 }  // namespace duel

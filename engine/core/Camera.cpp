@@ -59,4 +59,13 @@ Camera* Camera::main(const Scene& scene) {
   return best;
 }
 
+Camera* Camera::addMain(Scene& scene, Color background, float size) {
+  Entity* e = scene.create("Main Camera");
+  e->transform().setPosition({0.f, 0.f, -kMainDistance});
+  auto* cam = e->add<Camera>();
+  cam->size = size;
+  cam->background = background;
+  return cam;
+}
+
 }  // namespace duel

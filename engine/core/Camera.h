@@ -12,7 +12,8 @@ namespace duel {
 class Camera : public Component {
  public:
   float size = 5.f;
-  Color background = Color::hex(0x202530);
+  static constexpr Color kDefaultBackground = Color::hex(0x202530);
+  Color background = kDefaultBackground;
   bool clearBackground = true;
   Vec4 viewRect{0.f, 0.f, 1.f, 1.f};  // x, y, width, height in screen fractions
   int depth = 0;                      // cameras draw in increasing depth
@@ -35,6 +36,10 @@ class Camera : public Component {
 
   // The scene's main camera: the live camera marked main with the lowest depth.
   static Camera* main(const Scene& scene);
+  // The camera most scenes start with: an entity "Main Camera" at
+  // (0, 0, -10), looking at the middle of a world 2 × size units high.
+  static Camera* addMain(Scene& scene, Color background, float size = 5.f);
+  static constexpr float kMainDistance = 10.f;
 };
 
 }  // namespace duel

@@ -96,6 +96,11 @@ void Collider::setBounciness(float bounciness) {
   shapeChanged();
 }
 
+void Collider::setBounceThreshold(float speed) {
+  bounceThreshold_ = checkedLength(speed, "bounce threshold");
+  shapeChanged();
+}
+
 void Collider::setDensity(float density) {
   density_ = checkedLength(density, "density");
   shapeChanged();
@@ -185,6 +190,7 @@ void Collider::rebuild(const Affine2& toBody) {
   b2FixtureDef def;
   def.friction = friction_;
   def.restitution = bounciness_;
+  def.restitutionThreshold = bounceThreshold_;
   def.density = density_;
   def.isSensor = sensor_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);

@@ -36,6 +36,12 @@ class Collider : public Component {
   void setFriction(float friction);
   float bounciness() const { return bounciness_; }
   void setBounciness(float bounciness);
+  // Contacts that close slower than this (units per second) come out of the
+  // step without a bounce, whatever the bounciness; where two colliders
+  // meet, the lower of their two values counts. The physics' default of one
+  // unit a second keeps resting contacts still; 0 bounces every touch.
+  float bounceThreshold() const { return bounceThreshold_; }
+  void setBounceThreshold(float speed);
   float density() const { return density_; }  // kilograms per square unit
   void setDensity(float density);
 
@@ -51,6 +57,8 @@ class Collider : public Component {
   std::optional<Aabb> bounds() const;
   bool isTouching(const Collider& other) const;
   bool isTouchingLayers(unsigned layerMask = kAllLayers) const;
+
+  static constexpr float kDefaultBounceThreshold = 1.f;
 
   // The collider a fixture of the world belongs to.
   static Collider* fromFixture(b2Fixture* fixture);
@@ -95,6 +103,7 @@ class Collider : public Component {
   bool sensor_ = false;
   float friction_ = 0.4f;
   float bounciness_ = 0.f;
+  float bounceThreshold_ = kDefaultBounceThreshold;
   float density_ = 1.f;
 
   unsigned revision_ = 0;  // bumped by every change of shape or material

@@ -103,13 +103,15 @@ TEST_F(BilliardAim, APullShowsTheStickBehindTheBallTheLineAheadAndDrawsTheViewBa
   EXPECT_FLOAT_EQ(cue->aimLine->points[1].y, 0.f);
 }
 
-TEST_F(BilliardAim, PullLengthGivesThePower) {
+TEST_F(BilliardAim, PowerGrowsEvenlyWithThePullUpToTheFullPull) {
   struct Case {
     float pull;
     bool shoots;
     float power;
   };
-  const Case cases[] = {{0.1f, false, 0.f}, {0.2f, true, 0.2f}, {3.f, true, 3.f}, {11.f, true, 10.f}};
+  // The full pull is 2.4 units, and gives the hardest shot of 10.
+  const Case cases[] = {{0.1f, false, 0.f}, {0.2f, true, 10.f * 0.2f / 2.4f}, {0.8f, true, 10.f / 3.f},
+                        {1.8f, true, 7.5f},   {2.4f, true, 10.f},               {11.f, true, 10.f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pull);
     start(true);

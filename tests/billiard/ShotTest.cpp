@@ -47,7 +47,7 @@ TEST_F(BilliardShot, AStraightShotSendsTheBallOnAndEverythingComesToRest) {
   place(cueBall, {-1.f, -1.f});
   place(red, {0.f, -1.f});
   h.step();
-  pullAndRelease({-1.5f, 0.f});
+  pullAndRelease({-0.35f, 0.f});  // a gentle shot
   ASSERT_TRUE(h.runUntil([&] { return speed(red) > 0.f; }, 2.f));
   h.step(2);
   const Vec2 v = body(red)->velocity();

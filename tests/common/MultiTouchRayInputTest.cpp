@@ -274,3 +274,36 @@ TEST_F(TouchRouting, AHiddenBlueAreaTakesNoTouches) {
 }
 
 }  // namespace
+
+// The usual split: red has the lower half of the world, blue the upper, and
+// a layer that meets nothing keeps a ball rolling across them quiet.
+TEST_F(CommonTest, HalfAreasGiveRedTheLowerHalfAndBlueTheUpperOnTheirLayer) {
+  MultiTouchRayInput* input = nullptr;
+  constexpr int kQuietLayer = 8;
+  build([&](Scene& s) {
+    input = s.create("Input")->add<MultiTouchRayInput>();
+    input->addHalfAreas(6.f, 5.f, kQuietLayer);
+  });
+  h.step();
+  ASSERT_TRUE(input->collider1 && input->collider2);
+  EXPECT_EQ(input->collider1->entity().name, "RedTouchArea");
+  EXPECT_EQ(input->collider2->entity().name, "BlueTouchArea");
+  EXPECT_EQ(input->collider1->layer(), kQuietLayer);
+  int red = 0, blue = 0;
+  input->OnPlayer1Down.add([&] { ++red; });
+  input->OnPlayer2Down.add([&] { ++blue; });
+  struct Case {
+    Vec2 at;
+    int red, blue;
+  };
+  for (Case c : {Case{{0.f, -4.8f}, 1, 0}, Case{{2.9f, -0.1f}, 1, 0}, Case{{-2.9f, 0.1f}, 0, 1}, Case{{0.f, 4.8f}, 0, 1}}) {
+    SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
+    red = blue = 0;
+    h.pressWorld(0, c.at);
+    h.step();
+    h.releaseWorld(0, c.at);
+    h.step();
+    EXPECT_EQ(red, c.red);
+    EXPECT_EQ(blue, c.blue);
+  }
+}

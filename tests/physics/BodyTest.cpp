@@ -64,6 +64,36 @@ TEST(Body, BallBouncesByItsBounciness) {
   }
 }
 
+// A slow, glancing hit: the physics' default lets it die against the wall,
+// a threshold of 0 gives it the bounce its bounciness asks for.
+TEST(Body, ABounceThresholdOfZeroBouncesEvenSlowContacts) {
+  struct Case {
+    float threshold;
+    float expectedAway;  // speed off the wall, along its normal
+  };
+  for (Case k : {Case{Collider::kDefaultBounceThreshold, 0.f}, Case{0.f, 0.5f}}) {
+    SCOPED_TRACE(k.threshold);
+    Harness h;
+    Entity* b = nullptr;
+    h.loadScene([&](Scene& s) {
+      wall(s, "Wall", {2.f, 0.f}, {1.f, 10.f});
+      b = ball(s, "Ball", {1.f, 0.f});
+      auto* c = b->get<CircleCollider>();
+      c->setBounciness(1.f);
+      c->setFriction(0.f);
+      c->setBounceThreshold(k.threshold);
+      b->get<Rigidbody>()->setGravityScale(0.f);
+    });
+    h.step();
+    auto* rb = b->get<Rigidbody>();
+    rb->setVelocity({0.5f, 2.f});
+    for (int i = 0; i < 100 && rb->velocity().x > 0.f; ++i) fixedSteps(h, 1);
+    fixedSteps(h, 1);
+    EXPECT_NEAR(-rb->velocity().x, k.expectedAway, 1e-3f);
+    EXPECT_NEAR(rb->velocity().y, 2.f, 1e-3f) << "no grip: the speed along the wall stays";
+  }
+}
+
 TEST(Body, TypeSwitchesAtRunTime) {
   Harness h;
   Entity* b = nullptr;

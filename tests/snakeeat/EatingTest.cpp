@@ -68,7 +68,10 @@ TEST_F(EatingTest, ABiteScoresForTheBiterShowsItsPopUpAndPutsTheBallBack) {
 
     auto shown = popupsOutOf(poolFor(c.blueBites, c.gain));
     ASSERT_EQ(shown.size(), 1u);
-    expectNear(shown[0]->transform().position(), eatenAt, 0.2f);
+    // Over the eaten ball, ahead of the snout at the end of the lunge.
+    const Vec3 popupAt = shown[0]->transform().position();
+    EXPECT_NEAR(popupAt.x, eatenAt.x, 0.2f);
+    EXPECT_GE((popupAt.y - biter->targetPos.y) * biter->towardsMiddle(), biter->popupAhead - 1e-4f);
     for (bool side : {false, true})
       for (bool gain : {false, true})
         if (side != c.blueBites || gain != c.gain) {

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "common/pool/ObjectPoolManager.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "games/arena/snakeeat/SnakeBall.h"
 #include "games/arena/snakeeat/SnakeBallSpawner.h"
 #include "games/arena/snakeeat/SnakeEatManager.h"
+#include "games/arena/snakeeat/SnakeScorePopup.h"
 
 namespace duel {
 
@@ -118,19 +120,26 @@ void Snake::onSensorBegin(Collider& other) {
   if (own) manager->GiveScorePlayer(eater);
   else manager->RemoveScorePlayer(eater);
 
-  const Vec3 at = ball->transform().position();
-  if (ObjectPoolController* pool = popupPool(eater, own)) {
-    try {
-      pool->Spawn(at);
-    } catch (const PoolNotReadyError& e) {
-      // The bite counts all the same; only its pop-up is missing.
-      DebugLog::write(std::string("SnakeEat: no score pop-up: ") + e.what());
-    }
-  }
+  ShowPopup(ball->transform().position().x, eater, own);
 
   ball->entity().setActive(false);
   manager->PlayBallPop();
   if (ball->spawner) ball->spawner->RespawnBall(ball);
+}
+
+void Snake::ShowPopup(float x, Player eater, bool gain) {
+  ObjectPoolController* pool = popupPool(eater, gain);
+  if (!pool) return;
+  // Above the ball that was eaten, ahead of the snout, in a spot of its own.
+  const Vec3 at(x, targetPos.y + popupAhead * towardsMiddle(), 0.f);
+  try {
+    PoolObjectType* shown = pool->Spawn(at);
+    if (auto* popup = shown ? shown->entity().get<SnakeScorePopup>() : nullptr)
+      if (const Camera* cam = Camera::main(scene())) popup->MakeRoom(cam->halfWidth());
+  } catch (const PoolNotReadyError& e) {
+    // The bite counts all the same; only its pop-up is missing.
+    DebugLog::write(std::string("SnakeEat: no score pop-up: ") + e.what());
+  }
 }
 
 }  // namespace duel

@@ -23,6 +23,9 @@ class Snake : public Component {
   bool isEating = false;     // a lunge is under way
   float yOffset = 1.5f;      // how far the lunge reaches towards the middle
   Vec3 targetPos{0.f};       // the lunge target
+  // How far past the lunge target the score pop-ups appear: clear of the
+  // snout even at the end of the lunge, so they never hide the face.
+  float popupAhead = 1.f;
 
   // Puts the snake at rest and works out where its lunge ends.
   void SetInDefault();
@@ -54,6 +57,7 @@ class Snake : public Component {
   void MoveTongueTo(float localY);
   void MoveHeadTo(Vec3 position);
   void SetMouthOpen(bool open);
+  void ShowPopup(float x, Player eater, bool gain);
 
   Vec3 tongueRest_{0.f};
   bool tongueRestKnown_ = false;

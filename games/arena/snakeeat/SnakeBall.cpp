@@ -57,19 +57,7 @@ void SnakeBall::onFrame() {
   rb->setVelocity(v / now * speed());
 }
 
-void SnakeBall::onContactBegin(const Contact& contact) {
-  KeepBouncing(contact);
-  PassFastState(contact);
-}
-
-void SnakeBall::KeepBouncing(const Contact& contact) {
-  Rigidbody* rb = body();
-  if (!rb || !isUpdating) return;
-  const Vec2 v = rb->velocity();
-  const float away = glm::dot(v, contact.normal);  // the normal points from what was hit towards the ball
-  const float least = leastBounce * speed();
-  if (away < least) rb->setVelocity(v + contact.normal * (least - away));
-}
+void SnakeBall::onContactBegin(const Contact& contact) { PassFastState(contact); }
 
 void SnakeBall::PassFastState(const Contact& contact) {
   if (!isHighVelocity || !spawner || !contact.otherEntity) return;

@@ -23,10 +23,6 @@ class SnakeBall : public Component {
   Ref<SnakeBallSpawner> spawner;
   Ref<Rigidbody> rigidbody;         // looked up when the ball starts
   Ref<TrailRenderer> fastTrail;     // the streak a fast ball leaves; found on the ball
-  // The least share of its speed a ball leaves anything it hits with. The
-  // physics lets very glancing hits die, which would leave a ball skimming
-  // along a wall for good.
-  float leastBounce = 0.25f;
 
   static constexpr float kAtRest = 0.00001f;  // a speed this small or less stays at rest
 
@@ -47,7 +43,6 @@ class SnakeBall : public Component {
  private:
   Rigidbody* body();
   void ShowFastTrail();
-  void KeepBouncing(const Contact& contact);
   void PassFastState(const Contact& contact);
 };
 

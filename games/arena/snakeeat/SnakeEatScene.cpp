@@ -41,6 +41,7 @@
 #include "shell/GameRegistry.h"
 #include "shell/MatchArt.h"
 #include "shell/MatchHud.h"
+#include "shell/SideHalves.h"
 
 namespace duel {
 
@@ -52,7 +53,6 @@ using art::Shape;
 // ---- scene values ---------------------------------------------------------
 
 constexpr float kCameraSize = 5.f;  // the usual 10-unit-high world
-constexpr Vec3 kCameraPosition{0.f, 0.f, -10.f};
 
 // Ten points: five balls of one's own colour, fewer when the other side
 // keeps biting the wrong ones. A match of a minute or two.
@@ -78,9 +78,10 @@ constexpr float kLowSpeed = 2.5f;
 constexpr float kHighSpeed = 5.f;
 constexpr int kBallsPerColour = 4;
 constexpr int kFastBalls = 2;
-// A glancing hit still sends a ball off the wall at this share of its speed,
-// so no ball ends up skimming along a wall.
-constexpr float kLeastBounce = 0.25f;
+// Every touch bounces, however glancing: left to the physics' default, hits
+// that close slower than a unit a second would die and leave a ball skimming
+// along a wall. So a ball leaves a wall at the angle it came in.
+constexpr float kBounceThreshold = 0.f;
 
 // Where balls come in: just inside the side edges, red's side of the field
 // on the right and blue's on the left, both clear of the back control at the
@@ -114,10 +115,13 @@ constexpr int kPopupOrder = 6;
 // ---- the look -----------------------------------------------------------------
 
 constexpr float kArtPx = 128.f;  // texture pixels per world unit: crisp on big screens
-constexpr int kFieldPx = 512;    // a plain gradient needs few pixels
 
 // The snake, in world units with the head centre at the origin, facing up.
 constexpr Vec2 kHeadHalf{0.6f, 0.62f};  // half its width, and how far the snout reaches
+// Score pop-ups appear ahead of the snout at the end of the lunge, at their
+// swollen size plus a hair, so none ever hides a snake's face; they float
+// towards the middle and are gone short of it.
+constexpr float kPopupAhead = kHeadHalf.y + kPopupSize.y * 0.5f * SnakeScorePopup::kSwell + 0.06f;
 constexpr float kNeckHalfWidth = 0.4f;
 constexpr float kNeckLength = 4.2f;  // reaches past the screen's edge even at full lunge
 constexpr float kSnakeWidth = 1.5f;
@@ -400,12 +404,12 @@ Recipe ballRecipe(Player colour) {
     auto* shape = e.add<CircleCollider>(kBallRadius);
     shape->setBounciness(1.f);
     shape->setFriction(0.f);
+    shape->setBounceThreshold(kBounceThreshold);
     auto* ball = e.add<SnakeBall>();
     ball->player = colour;
     ball->lowSpeed = kLowSpeed;
     ball->highSpeed = kHighSpeed;
     ball->isUpdating = true;
-    ball->leastBounce = kLeastBounce;
   };
 }
 
@@ -507,6 +511,7 @@ SnakeClass* buildSnake(Scene& s, const std::string& name, bool blue, SnakeEatMan
   snake->trigger = Ref<Collider>(mouthShape);
   snake->eatPart = biteBurst(s, name + "Bite");
   snake->yOffset = kLungeReach;
+  snake->popupAhead = kPopupAhead;
   return snake;
 }
 
@@ -516,40 +521,16 @@ Entity* point(Scene& s, const std::string& name, Vec3 at) {
   return e;
 }
 
-Collider* touchArea(Scene& s, const std::string& name, float centreY, float width) {
-  Entity* e = s.create(name);
-  e->layer = kTouchLayer;
-  e->transform().setPosition({0.f, centreY, 0.f});
-  auto* box = e->add<BoxCollider>(Vec2(width, kCameraSize));
-  box->setSensor(true);
-  return box;
-}
-
-void buildField(Scene& s, float width) {
-  Entity* field = s.create("Field");
-  for (bool blue : {false, true}) {
-    Entity* half = s.create(blue ? "BlueHalf" : "RedHalf", field);
-    Sprite look = blue ? art::gradientBox(kFieldPx, kFieldPx, kBlueFieldEdge, kBlueField)
-                       : art::gradientBox(kFieldPx, kFieldPx, kRedField, kRedFieldEdge);
-    auto* r = half->add<SpriteRenderer>(look);
-    r->drawSize = Vec2(width, kCameraSize + 1.f);
-    r->orderInLayer = kFieldOrder;
-    half->transform().setPosition({0.f, (blue ? 1.f : -1.f) * (kCameraSize + 1.f) * 0.5f, 0.f});
-  }
-  Entity* middle = s.create("MiddleLine", field);
-  auto* line = middle->add<SpriteRenderer>(art::roundedBox(kFieldPx, kFieldPx, 0.f, colors::white));
-  line->drawSize = Vec2(width, 0.06f);
-  line->orderInLayer = kFieldOrder + 1;
+Entity* buildField(Scene& s, float width) {
+  const SideHalves field{.redEdge = kRedFieldEdge, .redMiddle = kRedField, .blueEdge = kBlueFieldEdge,
+                         .blueMiddle = kBlueField, .lineWidth = 0.06f, .order = kFieldOrder};
+  return field.build(s, "Field", width, kCameraSize);
 }
 
 }  // namespace
 
 void buildSnakeEatScene(Scene& s) {
-  Entity* camEntity = s.create("Main Camera");
-  camEntity->transform().setPosition(kCameraPosition);
-  auto* cam = camEntity->add<Camera>();
-  cam->size = kCameraSize;
-  cam->background = kBlueField;
+  Camera* cam = Camera::addMain(s, kBlueField, kCameraSize);
   const float halfWidth = cam->halfWidth();
   const float fieldWidth = 2.f * halfWidth + 2.f;
 
@@ -569,13 +550,11 @@ void buildSnakeEatScene(Scene& s) {
   manager->eat = biteClip();
   manager->ballPop = popClips();
 
-  buildField(s, fieldWidth);
-  manager->gamePanel = s.find("Field");
+  manager->gamePanel = buildField(s, fieldWidth);
   buildPopupPools(s);
 
   auto* input = s.create("TouchInput")->add<MultiTouchRayInput>();
-  input->collider1 = touchArea(s, "RedTouchArea", -kCameraSize * 0.5f, fieldWidth);
-  input->collider2 = touchArea(s, "BlueTouchArea", kCameraSize * 0.5f, fieldWidth);
+  input->addHalfAreas(fieldWidth, kCameraSize, kTouchLayer);
   manager->input = input;
 
   Entity* redRest = point(s, "RedRestPoint", {0.f, kRestY, 0.f});
@@ -622,14 +601,11 @@ CatalogueArt makeSnakeEatArt() {
   CatalogueArt a;
   a.button = makeSnakeEatButton();
 
-  Sprite titleBase = art::paintSprite("snakeeat:titlebase", 1100, 260, [](art::Painter& p) {
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), kInk);
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f), colors::white);
-    const ClipPainter cp{p, shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f)};
+  a.title = MatchArt::titleCard("snakeeat", "SNAKE EAT", 100, [](art::Painter& p, const Shape& card) {
+    const ClipPainter cp{p, card};
     paintSnake(cp, {120.f, 150.f}, 110.f, 1.f, colors::red, 2.f, 0.6f);
     paintSnake(cp, {980.f, 110.f}, 110.f, -1.f, colors::blue, 2.f, 0.6f);
   });
-  a.title = MatchArt::labelled("snakeeat:title", titleBase, "SNAKE EAT", 100, kInk);
 
   a.info = art::paintSprite("snakeeat:info", 800, 1100, [](art::Painter& p) {
     Image& img = p.image();

@@ -6,12 +6,6 @@
 
 namespace duel::connectfour {
 
-namespace {
-void play(const Ref<AudioSource>& s) {
-  if (s) s->play();
-}
-}  // namespace
-
 bool Connect4Manager::SkipCountDown() const { return GameManager::Instance().isReplayGame; }
 
 void Connect4Manager::OnSceneStart() {
@@ -34,9 +28,9 @@ void Connect4Manager::StartPlay() {
   if (_connect4Controller) _connect4Controller->StartGame();
 }
 
-void Connect4Manager::PlayCellSound() { play(CellSound); }
-void Connect4Manager::PlayLineMatchSound() { play(LineMatchSound); }
-void Connect4Manager::PlayRefuseSound() { play(RefuseSound); }
+void Connect4Manager::PlayCellSound() { playIfPresent(CellSound); }
+void Connect4Manager::PlayLineMatchSound() { playIfPresent(LineMatchSound); }
+void Connect4Manager::PlayRefuseSound() { playIfPresent(RefuseSound); }
 
 void Connect4Manager::ShowReplayFade() {
   if (!FadePanel) return;

@@ -276,11 +276,7 @@ float boardScale(Scene& s, const Camera& cam, const MatchHud& hud) {
 }  // namespace
 
 void buildConnectFourScene(Scene& s) {
-  Entity* camEntity = s.create("Main Camera");
-  camEntity->transform().setPosition({0.f, 0.f, -10.f});
-  auto* cam = camEntity->add<Camera>();
-  cam->size = 5.f;
-  cam->background = kBgDefault;
+  Camera* cam = Camera::addMain(s, kBgDefault);
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
 

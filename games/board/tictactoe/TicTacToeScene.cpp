@@ -260,11 +260,7 @@ UiImage* uiImage(Scene& s, Entity* parent, const std::string& name, const Sprite
 }  // namespace
 
 void buildTicTacToeScene(Scene& s) {
-  Entity* camEntity = s.create("Main Camera");
-  camEntity->transform().setPosition({0.f, 0.f, -10.f});
-  auto* cam = camEntity->add<Camera>();
-  cam->size = kCameraSize;
-  cam->background = kBgDefault;
+  Camera* cam = Camera::addMain(s, kBgDefault, kCameraSize);
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
   const float side = boardSide(*cam, hud);
@@ -374,13 +370,10 @@ CatalogueArt makeTicTacToeArt() {
   CatalogueArt a;
   a.button = makeTicTacToeButton();
 
-  Sprite titleBase = art::paintSprite("tictactoe:titlebase", 1100, 260, [](art::Painter& p) {
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), kInk);
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f), colors::white);
+  a.title = MatchArt::titleCard("tictactoe", "TIC TAC TOE", 92, [](art::Painter& p, const art::Shape&) {
     p.fill(crossShape({110.f, 130.f}, 190.f), colors::red);
     p.fill(noughtShape({990.f, 130.f}, 190.f), colors::blue);
   });
-  a.title = MatchArt::labelled("tictactoe:title", titleBase, "TIC TAC TOE", 92, kInk);
 
   a.info = art::paintSprite("tictactoe:info", 800, 1100, [](art::Painter& p) {
     Image& img = p.image();

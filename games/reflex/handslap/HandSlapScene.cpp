@@ -31,6 +31,7 @@
 #include "shell/GameRegistry.h"
 #include "shell/MatchArt.h"
 #include "shell/MatchHud.h"
+#include "shell/SideHalves.h"
 #include "shell/StartPanel.h"
 
 namespace duel {
@@ -43,7 +44,6 @@ using art::Shape;
 // ---- scene values ---------------------------------------------------------
 
 constexpr float kCameraSize = 5.f;  // the usual 10-unit-high world
-constexpr Vec3 kCameraPosition{0.f, 0.f, -10.f};
 
 // First to five landed slaps (or flinches): a match of a minute or two.
 constexpr int kMaxScore = 5;
@@ -122,10 +122,6 @@ constexpr float kBlinkAlpha = 0.25f;
 constexpr Vec3 kSparkPos{0.f, 0.f, 0.f};
 constexpr int kSparkCount = 26;
 constexpr float kSparkSpread = 0.7f;
-
-// A plain gradient stretched over half the table; big enough that the clear
-// pixel around every painted texture stays thinner than a screen pixel.
-constexpr int kTablePx = 512;
 
 // Colours.
 constexpr Color kRedTable = Color::hex(0xFFCDD2);
@@ -445,14 +441,6 @@ HandSlapTrigger* slapZone(Scene& s, const std::string& name, bool onRed, Entity*
   return t;
 }
 
-Collider* touchArea(Scene& s, const std::string& name, float centreY, float width) {
-  Entity* e = s.create(name);
-  e->transform().setPosition({0.f, centreY, 0.f});
-  auto* box = e->add<BoxCollider>(Vec2(width, kCameraSize));
-  box->setSensor(true);
-  return box;
-}
-
 // A marker on a side's spot beside its hand; `turned` faces it to blue.
 Entity* marker(Scene& s, const std::string& name, const Sprite& look, bool blueSpot, bool turned, float x) {
   Entity* e = s.create(name);
@@ -501,31 +489,16 @@ ParticleSystem* sparks(Scene& s, const std::string& name) {
 }  // namespace
 
 void buildHandSlapScene(Scene& s) {
-  Entity* camEntity = s.create("Main Camera");
-  camEntity->transform().setPosition(kCameraPosition);
-  auto* cam = camEntity->add<Camera>();
-  cam->size = kCameraSize;
-  cam->background = kBlueTable;
+  Camera* cam = Camera::addMain(s, kBlueTable, kCameraSize);
   const float halfWidth = cam->halfWidth();
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::StartPanel);
 
   // The table: red's half and blue's, paler towards the middle.
-  Entity* table = s.create("Table");
+  const SideHalves halves{.redEdge = kRedTableEdge, .redMiddle = kRedTable, .blueEdge = kBlueTableEdge,
+                          .blueMiddle = kBlueTable, .lineWidth = 0.08f, .order = -10};
   const float tableWidth = 2.f * halfWidth + 2.f;
-  for (bool blue : {false, true}) {
-    Entity* half = s.create(blue ? "BlueHalf" : "RedHalf", table);
-    Sprite look = blue ? art::gradientBox(kTablePx, kTablePx, kBlueTableEdge, kBlueTable)
-                       : art::gradientBox(kTablePx, kTablePx, kRedTable, kRedTableEdge);
-    auto* r = half->add<SpriteRenderer>(look);
-    r->drawSize = Vec2(tableWidth, kCameraSize + 1.f);
-    r->orderInLayer = -10;
-    half->transform().setPosition({0.f, (blue ? 1.f : -1.f) * (kCameraSize + 1.f) * 0.5f, 0.f});
-  }
-  Entity* middle = s.create("MiddleLine", table);
-  auto* line = middle->add<SpriteRenderer>(art::roundedBox(kTablePx, kTablePx, 0.f, colors::white));
-  line->drawSize = Vec2(tableWidth, 0.08f);
-  line->orderInLayer = -9;
+  Entity* table = halves.build(s, "Table", tableWidth, kCameraSize);
 
   auto* manager = s.create("HandSlapManager")->add<HandSlapManager>();
   manager->maxScore = kMaxScore;
@@ -547,8 +520,7 @@ void buildHandSlapScene(Scene& s) {
   manager->player2Trigger = slapZone(s, "BlueSlapZone", true, red->defendCollider.get());
 
   auto* input = s.create("TouchInput")->add<MultiTouchRayInput>();
-  input->collider1 = touchArea(s, "RedTouchArea", -kCameraSize * 0.5f, tableWidth);
-  input->collider2 = touchArea(s, "BlueTouchArea", kCameraSize * 0.5f, tableWidth);
+  input->addHalfAreas(tableWidth, kCameraSize);
   manager->input = input;
 
   const float arrowX = std::min(kArrowX, halfWidth - kArrowSize.x * 0.5f - kArrowEdgeGap);
@@ -592,13 +564,10 @@ CatalogueArt makeHandSlapArt() {
   CatalogueArt a;
   a.button = makeHandSlapButton();
 
-  Sprite titleBase = art::paintSprite("handslap:titlebase", 1100, 260, [](art::Painter& p) {
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(4.f), 70.f), kInk);
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(14.f), 62.f), colors::white);
+  a.title = MatchArt::titleCard("handslap", "HAND SLAP", 100, [](art::Painter& p, const Shape&) {
     paintHand(p, {120.f, 95.f}, 80.f, false);
     paintHand(p, {980.f, 165.f}, 80.f, true);
   });
-  a.title = MatchArt::labelled("handslap:title", titleBase, "HAND SLAP", 100, kInk);
 
   a.info = art::paintSprite("handslap:info", 800, 1100, [](art::Painter& p) {
     Image& img = p.image();

@@ -20,10 +20,6 @@ namespace {
 // The score that just went up swells for a moment, so both players see who scored.
 constexpr float kPulseScale = 1.3f;
 constexpr float kPulseSeconds = 0.09f;
-
-void play(const Ref<AudioSource>& s) {
-  if (s) s->play();
-}
 }  // namespace
 
 void WhackAMoleManager::OnSceneStart() {
@@ -130,10 +126,10 @@ void WhackAMoleManager::BackBtnFunc() {
 
 void WhackAMoleManager::PlayTapSound() {
   if (TapSound.empty()) return;
-  play(TapSound[static_cast<std::size_t>(Rand::range(0, static_cast<int>(TapSound.size())))]);
+  playIfPresent(TapSound[static_cast<std::size_t>(Rand::range(0, static_cast<int>(TapSound.size())))]);
 }
 
-void WhackAMoleManager::PlayWhistleSound() { play(WhistleSound); }
-void WhackAMoleManager::PlayMoleShowSound() { play(MoleShowSound); }
+void WhackAMoleManager::PlayWhistleSound() { playIfPresent(WhistleSound); }
+void WhackAMoleManager::PlayMoleShowSound() { playIfPresent(MoleShowSound); }
 
 }  // namespace duel

@@ -520,11 +520,7 @@ void lawn(Scene& s) {
 }
 
 void buildWhackAMoleScene(Scene& s) {
-  Entity* camera = s.create("Main Camera");
-  camera->transform().setLocalPosition({0.f, 0.f, -10.f});
-  auto* cam = camera->add<Camera>();
-  cam->size = 5.f;
-  cam->background = kGrass;
+  Camera::addMain(s, kGrass);
 
   lawn(s);
 

@@ -12,9 +12,10 @@
 namespace duel {
 
 namespace {
-// As far as the strongest shot pulls; the keys take about two seconds to get there.
-constexpr float kReach = 4.f;
-constexpr float kPullSpeed = 2.f;
+// As far as the strongest shot pulls (the cue's full pull); the keys take
+// about two seconds to get there.
+constexpr float kReach = 2.4f;
+constexpr float kPullSpeed = 1.2f;
 
 SideKeys side(BilliardTurn turn) {
   SideKeys k;

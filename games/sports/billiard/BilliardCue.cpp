@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "games/sports/billiard/BilliardManager.h"
 #include "games/sports/billiard/BilliardTurnManager.h"
@@ -86,9 +87,7 @@ void BilliardCue::FollowFinger(const Touch& touch, float frameTime) {
   const Vec2 ball = cueBall->transform().position2();
   if (cueStick) {
     if (d >= kMinPull) cueStick->setActive(true);
-    Transform& stick = cueStick->transform();
-    stick.setPosition(Vec3(ball + direction_1 * (d / kDrawBackRatio + cueStickOffset), 0.f));
-    stick.setLocalEuler({0.f, 0.f, glm::degrees(std::atan2(direction_1.y, direction_1.x))});
+    PlaceStick(ball + direction_1 * (std::min(d, fullPull) / kDrawBackRatio + cueStickOffset), direction_1);
   }
   SetAimLine(ball, ball - direction_1 * (d * kAimLineRatio));
 
@@ -107,7 +106,7 @@ void BilliardCue::Release(const Touch& touch) {
   strikeDirection = unitOrZero(startPosition - endPos, dist);
   SetAimLine(Vec2(0.f), Vec2(0.f));
   if (dist >= kMinPull - kPullTolerance) {
-    strikePower = std::clamp(dist, 0.f, maxPower);
+    strikePower = PowerOfPull(dist);
     runSequence(ReturnCueStickAndStrike());
   } else if (cueStick) {
     cueStick->setActive(false);  // too short a pull: the same side may aim again
@@ -132,9 +131,43 @@ Sequence BilliardCue::ReturnCueStickAndStrike() {
       co_return;
     }
     const float step = returnSpeed * gameClock().frameTime;
-    stick.setPosition(moveTowards(Vec3(stick.position2(), 0.f), Vec3(targetPos, 0.f), step));
+    PlaceStick(Vec2(moveTowards(Vec3(stick.position2(), 0.f), Vec3(targetPos, 0.f), step)), -strikeDirection);
     co_await nextFrame();
   }
+}
+
+float BilliardCue::PowerOfPull(float length) const {
+  if (fullPull <= 0.f) return maxPower;
+  return maxPower * std::clamp(length / fullPull, 0.f, 1.f);
+}
+
+const Sprite* BilliardCue::FullStickSprite() const {
+  if (!_billiardTurnManager) return nullptr;
+  const BilliardTurnManager& turns = *_billiardTurnManager;
+  return turns.billiardTurn == BilliardTurn::RedTurn ? &turns.cueStickRedSprite : &turns.cueStickBlueSprite;
+}
+
+void BilliardCue::PlaceStick(Vec2 at, Vec2 back) {
+  Transform& stick = cueStick->transform();
+  stick.setPosition(Vec3(at, 0.f));
+  stick.setLocalEuler({0.f, 0.f, glm::degrees(std::atan2(back.y, back.x))});
+  auto* look = cueStick->get<SpriteRenderer>();
+  const Sprite* full = FullStickSprite();
+  if (!look || !full || !full->valid()) return;
+  // The picture runs from the tip (its left edge) to the butt. Only the part
+  // short of the top or bottom rail's outer edge is drawn, corners included.
+  const Vec2 size = full->worldSize();
+  const Vec2 tip = at - back * (size.x * full->pivot.x);
+  float shown = size.x;
+  if (std::fabs(back.y) > kNoDirection) {
+    const float edge = back.y > 0.f ? railEdgeY : -railEdgeY;
+    const float corner = size.y * 0.5f * std::fabs(back.x) / std::fabs(back.y);
+    shown = std::clamp((edge - tip.y) / back.y - corner, 0.f, size.x);
+  }
+  Sprite cut = *full;
+  cut.region.z = full->region.z * shown / size.x;
+  cut.pivot.x = shown > 0.f ? full->pivot.x * size.x / shown : 0.f;  // the tip stays where it was
+  look->setSprite(cut);
 }
 
 void BilliardCue::StrikeBall(Vec2 direction, float power) {

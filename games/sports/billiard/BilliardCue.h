@@ -46,6 +46,13 @@ class BilliardCue : public Component {
   float strikePower = 0.f;
   float returnSpeed = 5.f;
   float cueStickOffset = 1.8f;
+  // The pull that gives the hardest shot (maxPower), world units: a thumb's
+  // easy reach, so that a third of it already sends the cue ball a long way.
+  // A longer pull shoots no harder and draws the stick back no further.
+  float fullPull = 2.4f;
+  // The outer edges of the top and bottom rails (world y, ±): the stick is
+  // drawn only inside them, clear of the scores beyond.
+  float railEdgeY = 1e9f;
   Ref<Entity> cueBallYellowOutline;
 
   // Working values of the frame.
@@ -62,6 +69,8 @@ class BilliardCue : public Component {
   Vec2 targetPos{0.f};
 
   void StrikeBall(Vec2 direction, float power);
+  // The shot a pull of `length` world units gives (0 … maxPower).
+  float PowerOfPull(float length) const;
   Sequence ReturnCueStickAndStrike();
 
   void onFirstFrame() override;
@@ -73,6 +82,9 @@ class BilliardCue : public Component {
   void Release(const Touch& touch);
   void DropAim();
   void SetAimLine(Vec2 from, Vec2 to);
+  // The stick's reference point at `at`, its butt pointing along `back`.
+  void PlaceStick(Vec2 at, Vec2 back);
+  const Sprite* FullStickSprite() const;
   Vec2 ToWorld(Vec2 screen) const;
   bool IsOnCueBall(const Collider& c) const;
 

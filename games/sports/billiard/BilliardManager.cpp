@@ -4,12 +4,6 @@
 
 namespace duel {
 
-namespace {
-void play(const Ref<AudioSource>& s) {
-  if (s) s->play();
-}
-}  // namespace
-
 void BilliardManager::RedWin() { StartRedWin(); }
 void BilliardManager::BlueWin() { StartBlueWin(); }
 
@@ -22,8 +16,8 @@ void BilliardManager::ResetLevel() {
 
 void BilliardManager::OnWinBegins(bool /*redWon*/) { isGameOver = true; }
 
-void BilliardManager::PlayStickSound() { play(StickSound); }
-void BilliardManager::PlayBallHitSound() { play(BallHitSound); }
-void BilliardManager::PlayBallPocketSound() { play(BallPocketSound); }
+void BilliardManager::PlayStickSound() { playIfPresent(StickSound); }
+void BilliardManager::PlayBallHitSound() { playIfPresent(BallHitSound); }
+void BilliardManager::PlayBallPocketSound() { playIfPresent(BallPocketSound); }
 
 }  // namespace duel

@@ -27,6 +27,7 @@
 #include "games/sports/billiard/BilliardBallMotion.h"
 #include "games/sports/billiard/BilliardTable.h"
 #include "games/sports/billiard/BilliardTurnManager.h"
+#include "shell/GameManager.h"
 #include "shell/GameRegistry.h"
 #include "shell/MatchHud.h"
 
@@ -73,6 +74,9 @@ constexpr float kBallMass = 0.17f;
 constexpr float kBallBounciness = 0.9f;
 // Almost no grip between balls: no throw, clean angles.
 constexpr float kBallFriction = 0.05f;
+// Soft shots bounce too, off balls and cushions alike: left to the physics'
+// default, contacts closing slower than a unit a second would stick.
+constexpr float kBounceThreshold = 0.f;
 // Damping and the cloth's steady drag together: a gentle shot still rolls
 // a couple of units, the bot's shots cross the table, and even the hardest
 // break is still within a few seconds.
@@ -95,6 +99,11 @@ constexpr BilliardBall::BallType kRackOrder[15] = {
 constexpr float kMaxShotSpeed = 12.f;
 constexpr float kMaxPower = 10.f;
 constexpr float kCueForce = kMaxShotSpeed * kBallMass / kMaxPower;
+// A full-power pull is about a quarter of the screen's height at the resting
+// view, within a thumb's reach from the cue ball anywhere on the table; power
+// grows evenly with the pull, so a third of it already sends the white ball
+// well over a third of the table and the gentlest pull still rolls it a little.
+constexpr float kFullPull = 2.4f;
 // With the stick's reference point in its middle and the cue's rest offset
 // of 1.8 units, this length leaves the tip just short of the ball.
 constexpr Vec2 kStickSize{3.2f, 0.16f};
@@ -116,6 +125,9 @@ constexpr Vec2 kFloorSize{24.f, 24.f};  // covers the view even fully zoomed out
 constexpr Vec2 kBannerSize{620.f, 150.f};
 constexpr float kRedBannerHeight = 0.42f;
 constexpr float kBlueBannerHeight = 0.58f;
+// Against the bot nobody sits on blue's side: its banner faces red and says whose turn it is.
+constexpr const char* kBlueBannerText = "BLUE'S TURN";
+constexpr const char* kBotBannerText = "BOT'S TURN";
 // The back control goes to the bottom-left corner, off the table: at the
 // middle of the left edge it would cover the left side pocket.
 constexpr Vec2 kBackButtonAt{84.f, 84.f};
@@ -213,6 +225,7 @@ Rigidbody* addBallBody(Entity& e) {
   auto* c = e.add<CircleCollider>(kBallRadius);
   c->setBounciness(kBallBounciness);
   c->setFriction(kBallFriction);
+  c->setBounceThreshold(kBounceThreshold);
   rb->setMass(kBallMass);
   auto* roll = e.add<BilliardBallMotion>();
   roll->rollingDeceleration = kRollingDeceleration;
@@ -247,10 +260,7 @@ void buildBilliardScene(Scene& s) {
   physics.setGravity({0.f, 0.f});  // seen from above
   for (int layer = 0; layer < kLayerCount; ++layer) physics.setLayersCollide(kGripLayer, layer, false);
 
-  Entity* cameraEntity = s.create("Main Camera");
-  cameraEntity->transform().setPosition({0.f, 0.f, -10.f});
-  auto* camera = cameraEntity->add<Camera>();
-  camera->background = kCameraBackground;
+  Camera* camera = Camera::addMain(s, kCameraBackground);
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
   if (hud.back)
@@ -350,7 +360,9 @@ void buildBilliardScene(Scene& s) {
   Entity* ui = s.create("BilliardCanvas");
   ui->add<Canvas>();
   UiImage* redBanner = addBanner(s, *ui, "RedTurnImg", "RED'S TURN", colors::red, kRedBannerHeight, false);
-  UiImage* blueBanner = addBanner(s, *ui, "BlueTurnImg", "BLUE'S TURN", colors::blue, kBlueBannerHeight, true);
+  const bool botPlaysBlue = !GameManager::Instance().IsPlayerVsPlayer;
+  UiImage* blueBanner = addBanner(s, *ui, "BlueTurnImg", botPlaysBlue ? kBotBannerText : kBlueBannerText,
+                                  colors::blue, kBlueBannerHeight, !botPlaysBlue);
 
   auto* cue = s.create("BilliardCue")->add<BilliardCue>();
   cue->_billiardManager = manager;
@@ -360,6 +372,8 @@ void buildBilliardScene(Scene& s) {
   cue->cueStick = stick;
   cue->cueForce = kCueForce;
   cue->maxPower = kMaxPower;
+  cue->fullPull = kFullPull;
+  cue->railEdgeY = shape.outerHalf().y;
   cue->aimLine = aimLine;
   cue->cueBallYellowOutline = outline;
 

@@ -486,12 +486,8 @@ ParticleSystem* buildSparks(Scene& s) {
 }
 
 void buildSumoScene(Scene& s) {
-  Entity* camera = s.create("Main Camera");
-  camera->transform().setLocalPosition({0.f, 0.f, -10.f});
-  auto* cam = camera->add<Camera>();
-  cam->size = 5.f;
-  cam->background = kBlueFloor;
-  auto* fit = camera->add<SumoCameraFit>();
+  Camera* cam = Camera::addMain(s, kBlueFloor);
+  auto* fit = cam->entity().add<SumoCameraFit>();
   fit->size = cam->size;
   fit->minHalfWidth = kPlayHalfWidth;
 

@@ -5,12 +5,6 @@
 
 namespace duel {
 
-namespace {
-void play(const Ref<AudioSource>& s) {
-  if (s) s->play();
-}
-}  // namespace
-
 void SumoWrestlingManager::OnSceneStart() {
   TotalPointsCounter = 0;
   RedPoints = 0;
@@ -78,8 +72,8 @@ Sequence SumoWrestlingManager::matchWon(bool red) {
 Sequence SumoWrestlingManager::RedWinFunc() { return matchWon(true); }
 Sequence SumoWrestlingManager::BlueWinFunc() { return matchWon(false); }
 
-void SumoWrestlingManager::PlayRedTapSound() { play(RedTapSound); }
-void SumoWrestlingManager::PlayBlueTapSound() { play(BlueTapSound); }
-void SumoWrestlingManager::PlayWhistleSound() { play(WhistleSound); }
+void SumoWrestlingManager::PlayRedTapSound() { playIfPresent(RedTapSound); }
+void SumoWrestlingManager::PlayBlueTapSound() { playIfPresent(BlueTapSound); }
+void SumoWrestlingManager::PlayWhistleSound() { playIfPresent(WhistleSound); }
 
 }  // namespace duel
