@@ -28,7 +28,7 @@ TEST_F(MathQuizScreens, BothHalvesFitEveryScreenAndEveryButtonTakesItsOwnTouch) 
     const Vec4 back = rectOf(*h.find("BackButton"));
     for (bool red : {true, false}) {
       SCOPED_TRACE(red ? "red" : "blue");
-      const Vec4 half = rectOf(*h.find(red ? "RedHalf" : "BlueHalf"));
+      const Vec4 half = rectOf(*h.find(red ? "RedSide" : "BlueSide"));
       const Vec4 score = rectOf(*h.find(red ? "RedPointsTxt" : "BluePointsTxt"));
       const Vec4 card = rectOf(*h.find(red ? "RedQuestionCard" : "BlueQuestionCard"));
       EXPECT_TRUE(inside(card, half));

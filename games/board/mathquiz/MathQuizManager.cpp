@@ -14,11 +14,11 @@ void MathQuizManager::StartPlay() {
 }
 
 void MathQuizManager::PlayCorrectAnswerSound() {
-  if (CorrectAnswerSound) CorrectAnswerSound->play();
+  playIfPresent(CorrectAnswerSound);
 }
 
 void MathQuizManager::PlayWrongAnswerSound() {
-  if (WrongAnswerSound) WrongAnswerSound->play();
+  playIfPresent(WrongAnswerSound);
 }
 
 }  // namespace duel::mathquiz

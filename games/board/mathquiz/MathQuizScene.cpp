@@ -28,6 +28,7 @@
 #include "shell/MatchArt.h"
 #include "shell/MatchHud.h"
 #include "shell/MultiRez.h"
+#include "shell/SideHalves.h"
 
 namespace duel::mathquiz {
 
@@ -53,18 +54,20 @@ constexpr float kQuestionFont = 140.f;
 // The ring frames the chosen button with a little room to spare.
 constexpr Vec2 kRingSize{284.f, 244.f};
 constexpr Vec2 kStrikeSize{230.f, 34.f};
-constexpr float kDividerWidth = 16.f;
 constexpr int kCanvasOrder = 5;  // under the shared match panels (10)
 
 // ---- the world under the interface ----
-constexpr float kHalfOverscan = 1.f;  // the halves reach past the screen's edges, never short of them
+constexpr float kHalfOverscan = 1.f;  // the halves reach past the screen's side edges, never short of them
 constexpr int kHalfOrder = -10;
-constexpr int kHalfPx = 256;  // its soft edge stays thinner than the line between the halves
+constexpr float kDividerWidth = 0.08f;  // world units: a line between the halves, where the back button sits
 
 // ---- colours ----
-constexpr Color kRedHalf = Color::hex(0xFFCDD2);
-constexpr Color kBlueHalf = Color::hex(0xBBDEFB);
-constexpr Color kDivider = Color::hex(0x37474F);
+// Each half pales towards the middle, where the question cards face each other.
+constexpr Color kRedHalfEdge = Color::hex(0xFFCDD2);
+constexpr Color kRedHalf = Color::hex(0xFFEBEE);
+constexpr Color kBlueHalfEdge = Color::hex(0xBBDEFB);
+constexpr Color kBlueHalf = Color::hex(0xE3F2FD);
+constexpr Color kFrame = Color::hex(0x37474F);  // round the catalogue pictures
 constexpr Color kInk = Color::hex(0x263238);
 constexpr Color kCorrect = Color::hex(0x43A047);
 constexpr Color kWrong = Color::hex(0x546E7A);    // a wrong button goes grey, struck through
@@ -150,7 +153,7 @@ struct Half {
 // One side's half: its background, the question card, the row of buttons and the ring.
 Half buildHalf(Scene& s, Entity* canvas, bool red, const Sprite& normal) {
   const std::string side = red ? "Red" : "Blue";
-  Entity* half = uiChild(s, canvas, side + "Half");
+  Entity* half = uiChild(s, canvas, side + "Side");
   auto* rect = half->get<RectLayout>();
   rect->anchorMin = {0.f, red ? 0.f : 0.5f};
   rect->anchorMax = {1.f, red ? 0.5f : 1.f};
@@ -204,18 +207,12 @@ Half buildHalf(Scene& s, Entity* canvas, bool red, const Sprite& normal) {
 }  // namespace
 
 void buildMathQuizScene(Scene& s) {
-  Entity* camEntity = s.create("Main Camera");
-  camEntity->transform().setPosition({0.f, 0.f, -10.f});
-  auto* cam = camEntity->add<Camera>();
+  Camera* cam = Camera::addMain(s, kBlueHalfEdge);
   // The halves' colours are drawn in the world, under the interface, so the
-  // key highlight (a world picture) shows round the answer it is on: blue's
-  // is the background, red's a picture over the lower half.
-  cam->background = kBlueHalf;
-  Entity* redHalf = s.create("RedHalfColour");
-  auto* r = redHalf->add<SpriteRenderer>(art::roundedBox(kHalfPx, kHalfPx, 0.f, colors::white), kRedHalf);
-  r->drawSize = Vec2(2.f * cam->halfWidth() + kHalfOverscan, cam->size + kHalfOverscan);
-  r->orderInLayer = kHalfOrder;
-  redHalf->transform().setPosition({0.f, -0.5f * (cam->size + kHalfOverscan), 0.f});
+  // key highlight (a world picture) shows round the answer it is on.
+  const SideHalves floor{.redEdge = kRedHalfEdge, .redMiddle = kRedHalf, .blueEdge = kBlueHalfEdge,
+                         .blueMiddle = kBlueHalf, .lineWidth = kDividerWidth, .order = kHalfOrder};
+  floor.build(s, "Halves", 2.f * cam->halfWidth() + kHalfOverscan, cam->size);
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
   auto* manager = s.create("MathQuizManager")->add<MathQuizManager>();
@@ -230,14 +227,6 @@ void buildMathQuizScene(Scene& s) {
   const Sprite blueButton = buttonSprite("blue", colors::blue);
   Half red = buildHalf(s, ui, true, redButton);
   Half blue = buildHalf(s, ui, false, blueButton);
-  // The line between the halves, where the back button sits.
-  Entity* divider = uiChild(s, ui, "Divider");
-  divider->get<RectLayout>()->anchorMin = {0.f, 0.5f};
-  divider->get<RectLayout>()->anchorMax = {1.f, 0.5f};
-  divider->get<RectLayout>()->sizeDelta = {0.f, kDividerWidth};
-  divider->add<UiImage>()->color = kDivider;
-  divider->get<UiImage>()->raycastTarget = false;
-
   Ref<MathQuizController> ref(controller);
   for (int i = 0; i < kAnswerButtons; ++i) {
     red.buttons[static_cast<std::size_t>(i)]->onClick.add([ref, i] {
@@ -316,9 +305,9 @@ void paintHalf(art::Painter& p, Vec2 centre, float width, Color side, const Half
 Sprite tablePicture(const std::string& key, const HalfPicture& redHalf, const HalfPicture& blueHalf) {
   constexpr int kW = 400, kH = 712;
   return art::paintSprite("mathquiz:" + key, kW, kH, [&](art::Painter& p) {
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 30.f), kDivider);
-    p.fill(shapes::roundedBox({kW * 0.5f, kH * 0.25f}, {kW * 0.5f - 6.f, kH * 0.25f - 6.f}, 24.f), kRedHalf);
-    p.fill(shapes::roundedBox({kW * 0.5f, kH * 0.75f}, {kW * 0.5f - 6.f, kH * 0.25f - 6.f}, 24.f), kBlueHalf);
+    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 30.f), kFrame);
+    p.fill(shapes::roundedBox({kW * 0.5f, kH * 0.25f}, {kW * 0.5f - 6.f, kH * 0.25f - 6.f}, 24.f), kRedHalfEdge);
+    p.fill(shapes::roundedBox({kW * 0.5f, kH * 0.75f}, {kW * 0.5f - 6.f, kH * 0.25f - 6.f}, 24.f), kBlueHalfEdge);
     paintHalf(p, {kW * 0.5f, kH * 0.25f}, kW - 20.f, colors::red, redHalf, false);
     paintHalf(p, {kW * 0.5f, kH * 0.75f}, kW - 20.f, colors::blue, blueHalf, true);
   });
@@ -359,17 +348,17 @@ CatalogueArt makeMathQuizArt() {
     Image& img = p.image();
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 48.f), colors::white);
     stampWords(img, "THE SAME SUM FOR BOTH", 50, {400.f, 1045.f}, kInk);
-    p.fill(shapes::roundedBox({400.f, 840.f}, {380.f, 160.f}, 40.f), kRedHalf);
+    p.fill(shapes::roundedBox({400.f, 840.f}, {380.f, 160.f}, 40.f), kRedHalfEdge);
     paintHalf(p, {400.f, 840.f}, 600.f, colors::red, {"6 * 7", {41, 42, 45, 38}, 1, true, true}, false);
     stampWords(img, "FIRST RIGHT ANSWER: +1", 46, {400.f, 640.f}, kCorrect);
-    p.fill(shapes::roundedBox({400.f, 440.f}, {380.f, 160.f}, 40.f), kRedHalf);
+    p.fill(shapes::roundedBox({400.f, 440.f}, {380.f, 160.f}, 40.f), kRedHalfEdge);
     paintHalf(p, {400.f, 440.f}, 600.f, colors::red, {"9 - 12", {-3, 3, -2, 1}, 1, false, true}, false);
     stampWords(img, "WRONG? BLUE GETS THE POINT", 42, {400.f, 232.f}, kInk);
     p.fill(shapes::roundedBox({400.f, 100.f}, {380.f, 62.f}, 40.f), colors::red);
     stampWords(img, "FIRST TO 10 WINS!", 56, {400.f, 100.f}, colors::white);
   });
 
-  a.background = art::gradientBox(540, 960, kBlueHalf, kRedHalf);
+  a.background = art::gradientBox(540, 960, kBlueHalfEdge, kRedHalfEdge);
 
   // A question, red taps the right answer; the next, red is wrong and blue scores.
   const std::array<int, 4> sum{13, 15, 12, 18};

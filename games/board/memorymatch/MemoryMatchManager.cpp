@@ -19,7 +19,7 @@ void MemoryMatchManager::PlayFlipSound() {
 }
 
 void MemoryMatchManager::PlayMatchedSound() {
-  if (MatchedSound) MatchedSound->play();
+  playIfPresent(MatchedSound);
 }
 
 }  // namespace duel::memorymatch

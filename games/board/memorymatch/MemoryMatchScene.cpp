@@ -256,11 +256,7 @@ UiImage* banner(Scene& s, Entity* canvas, const std::string& name, const Sprite&
 }  // namespace
 
 void buildMemoryMatchScene(Scene& s) {
-  Entity* camEntity = s.create("Main Camera");
-  camEntity->transform().setPosition({0.f, 0.f, -10.f});
-  auto* cam = camEntity->add<Camera>();
-  cam->size = kCameraSize;
-  cam->background = kRedTable;  // red plays first
+  Camera* cam = Camera::addMain(s, kRedTable, kCameraSize);  // red plays first
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
   const Vec2 pitch = pitchFor(*cam);
