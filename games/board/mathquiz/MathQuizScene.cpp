@@ -59,7 +59,7 @@ constexpr int kCanvasOrder = 5;  // under the shared match panels (10)
 // ---- the world under the interface ----
 constexpr float kHalfOverscan = 1.f;  // the halves reach past the screen's side edges, never short of them
 constexpr int kHalfOrder = -10;
-constexpr float kDividerWidth = 0.08f;  // world units: a line between the halves, where the back button sits
+constexpr float kDividerWidth = 0.08f;  // world units: the line between the halves
 
 // ---- colours ----
 // Each half pales towards the middle, where the question cards face each other.
