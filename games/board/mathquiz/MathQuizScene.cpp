@@ -375,7 +375,9 @@ CatalogueArt makeMathQuizArt() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    GameRegistry::add({"MathQuiz", "Math Quiz", "board", buildMathQuizScene, makeMathQuizArt, makeMathQuizButton});
+    GameRegistry::add({"MathQuiz", "Math Quiz", "board", buildMathQuizScene, makeMathQuizArt, makeMathQuizButton,
+                       "Both sides get the same sum. Tap the right answer on your side first to score; a wrong "
+                       "answer gives the point to the other side. First to 10 points wins."});
 }  // namespace
 
 }  // namespace duel::mathquiz

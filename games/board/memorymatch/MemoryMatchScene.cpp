@@ -429,8 +429,11 @@ CatalogueArt makeMemoryMatchArt() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = GameRegistry::add(
-    {"MemoryMatch", "Memory Match", "board", buildMemoryMatchScene, makeMemoryMatchArt, makeMemoryMatchButton});
+[[maybe_unused]] const bool registered =
+    GameRegistry::add({"MemoryMatch", "Memory Match", "board", buildMemoryMatchScene, makeMemoryMatchArt,
+                       makeMemoryMatchButton,
+                       "Take turns turning over two cards; red goes first. A pair scores a point and you go again; "
+                       "no pair, and the cards turn back for the other side. Most pairs wins."});
 }  // namespace
 
 }  // namespace duel::memorymatch
