@@ -66,12 +66,14 @@ void StartPanelManager::CheckScore() {
 void StartPanelManager::Player1Win() {
   isCompleted = true;
   StopInput();
+  if (ReportsCompleteOnWin()) ReportComplete();
   callLater("RedPanel", PanelDelay(), [this] { RedPanel(); });
 }
 
 void StartPanelManager::Player2Win() {
   isCompleted = true;
   StopInput();
+  if (ReportsCompleteOnWin()) ReportComplete();
   callLater("BluePanel", PanelDelay(), [this] { BluePanel(); });
 }
 
@@ -85,14 +87,14 @@ void StartPanelManager::RedPanel() {
   if (completePanelRed) completePanelRed->setActive(true);
   PlayClip(win, true);
   callLater("GoHome", kHomeDelay, [this] { GoHome(); });
-  ReportComplete();
+  if (!ReportsCompleteOnWin()) ReportComplete();
 }
 
 void StartPanelManager::BluePanel() {
   if (completePanelBlue) completePanelBlue->setActive(true);
   PlayClip(win, true);
   callLater("GoHome", kHomeDelay, [this] { GoHome(); });
-  ReportComplete();
+  if (!ReportsCompleteOnWin()) ReportComplete();
 }
 
 void StartPanelManager::GoHome() {

@@ -14,21 +14,21 @@
 
 namespace duel {
 
-void PingPongBall::onCreated() { baseScale = transform().localScale(); }
+void PingPongBall::onCreated() { baseScale = myTrans().localScale(); }
 
 void PingPongBall::onPhysicsStep() {
   if (isMoving) Fly(Clock::kFixedStep);
 }
 
 void PingPongBall::Fly(float dt) {
-  transform().setPosition2(transform().position2() + direction * speed * multiplierFromPlayer * dt);
+  myTrans().setPosition2(myTrans().position2() + direction * speed * multiplierFromPlayer * dt);
   if (!table) return;
-  const Vec2 p = transform().position2();
+  const Vec2 p = myTrans().position2();
   const float middle = table->transform().position().y;
   const bool overFarHalf = playerHit == Player::Player1 ? p.y > middle : p.y < middle;
   if (!overFarHalf) return;
   if (!gotFirstPos) {
-    firstPos = transform().position();
+    firstPos = myTrans().position();
     gotFirstPos = true;
     return;
   }
@@ -58,17 +58,13 @@ void PingPongBall::Tip() {
 }
 
 void PingPongBall::ReverseScale() {
-  if (impactHit) {
-    impactHit->transform().setPosition(transform().position());
-    impactHit->play();
-  }
-  if (manager) manager->PlayBallHit();
+  if (manager) manager->PlayImpact(impactHit, myTrans().position());
   tween::resize(entity(), baseScale, time);
 }
 
 void PingPongBall::ResetBall() {
   scene().system<TweenSystem>().stopTweensOf(entity());
-  transform().setLocalScale(baseScale);
+  myTrans().setLocalScale(baseScale);
   isMoving = false;
   isColliding = true;
   gotFirstPos = false;

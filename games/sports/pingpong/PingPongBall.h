@@ -30,6 +30,7 @@ class PingPongBall : public Component {
   Vec3 baseScale{1.f};
   bool gotFirstPos = false;
   bool tipDone = false;
+  Transform& myTrans() const { return transform(); }  // its own placement
 
   void Tip();
   void ReverseScale();

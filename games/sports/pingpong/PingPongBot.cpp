@@ -19,7 +19,7 @@ float approach(float from, float to, float rate) {
 }
 }  // namespace
 
-void PingPongBot::onCreated() { lastPos = targetPos = transform().position(); }
+void PingPongBot::onCreated() { lastPos = targetPos = myTrans().position(); }
 
 void PingPongBot::onFrame() {
   if (!isActive || !ball || !manager) return;
@@ -54,7 +54,7 @@ bool PingPongBot::DrawRates(bool serving) {
 }
 
 void PingPongBot::Aim() {
-  const Vec3 at = transform().position();
+  const Vec3 at = myTrans().position();
   if (point1) pos1 = point1->transform().position() - at;
   if (point2) pos2 = point2->transform().position() - at;
   ballPos = ball->transform().position();
@@ -63,7 +63,7 @@ void PingPongBot::Aim() {
 void PingPongBot::TurnHit() {
   Aim();
   if (!DrawRates(true)) return;
-  const Vec3 at = transform().position();
+  const Vec3 at = myTrans().position();
   targetPos.x = approach(at.x, ballPos.x, xSpeed);
   targetPos.y = approach(at.y, ballPos.y, moveSpeed);
 }
@@ -74,7 +74,7 @@ void PingPongBot::SetVectors() {
 }
 
 void PingPongBot::SetTarget() {
-  const Vec3 at = transform().position();
+  const Vec3 at = myTrans().position();
   targetPos.x = approach(at.x, ballPos.x, xSpeed);
   const bool comingAtMe = ball->playerHit != player && ball->isColliding && ball->isMoving;
   if (comingAtMe && ballTipPoint && ballPos.y >= ballTipPoint->transform().position().y) {
@@ -87,7 +87,7 @@ void PingPongBot::SetTarget() {
 void PingPongBot::MovePlayerToPosition() {
   targetPos.z = 0.f;
   multiplier = PingPongStroke::multiplier(Vec2(targetPos), Vec2(lastPos));
-  transform().setPosition(targetPos);
+  myTrans().setPosition(targetPos);
   const Vec2 stroke = PingPongStroke::direction(Vec2(targetPos - lastPos), Vec2(pos1), Vec2(pos2), false);
   const Vec2 toCenter = Vec2(center - ballPos);
   const Vec2 bent = stroke + (glm::length(toCenter) > 0.f ? glm::normalize(toCenter) : Vec2(0.f));
@@ -113,16 +113,12 @@ void PingPongBot::ResetBot() {
 // the bot neither serves nor scores.
 void PingPongBot::ActiveBot() {
   if (manager && manager->isCompleted) return;
-  lastPos = targetPos = transform().position();
+  lastPos = targetPos = myTrans().position();
   isActive = true;
 }
 
 void PingPongBot::HitImpact() {
-  if (impactPart) {
-    impactPart->transform().setPosition(transform().position());
-    impactPart->play();
-  }
-  if (manager) manager->PlayBallHit();
+  if (manager) manager->PlayImpact(impactPart, myTrans().position());
 }
 
 }  // namespace duel

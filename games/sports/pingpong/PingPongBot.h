@@ -29,6 +29,7 @@ class PingPongBot : public Component {
   float startYSpeed = 6.f;
   Vec3 center{0.f, 0.9f, 0.f};
   Vec3 ballPos{0.f};
+  Transform& myTrans() const { return transform(); }  // its own placement
 
   static constexpr float kGlideSeconds = 1.f;   // back to its waiting place after a point
   static constexpr float kRestSeconds = 2.f;    // before it moves again

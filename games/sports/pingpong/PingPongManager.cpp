@@ -49,26 +49,12 @@ void PingPongManager::StopInput() {
     if (p) p->MoveStop();
 }
 
-void PingPongManager::Player1Win() {
-  StartPanelManager::Player1Win();
-  ReportComplete();
-}
-
-void PingPongManager::Player2Win() {
-  StartPanelManager::Player2Win();
-  ReportComplete();
-}
-
-void PingPongManager::RedPanel() {
-  if (completePanelRed) completePanelRed->setActive(true);
-  PlayWin();
-  callLater("GoHome", kHomeDelay, [this] { GoHome(); });
-}
-
-void PingPongManager::BluePanel() {
-  if (completePanelBlue) completePanelBlue->setActive(true);
-  PlayWin();
-  callLater("GoHome", kHomeDelay, [this] { GoHome(); });
+void PingPongManager::PlayImpact(const Ref<ParticleSystem>& part, Vec3 at) {
+  if (part) {
+    part->transform().setPosition(at);
+    part->play();
+  }
+  PlayBallHit();
 }
 
 void PingPongManager::FirstBallSet() {

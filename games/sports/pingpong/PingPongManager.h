@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "common/input/MultiTouchRayInput.h"
+#include "engine/render/ParticleSystem.h"
 #include "shell/StartPanelManager.h"
 #include "shell/Unique.h"
 
@@ -39,10 +40,8 @@ class PingPongManager : public StartPanelManager, public Unique<PingPongManager>
   void ResetPlayer2();
   void PlayBallHit();
   void ExitFunc() { BackBtnFunc(); }
-  void Player1Win() override;
-  void Player2Win() override;
-  void RedPanel() override;
-  void BluePanel() override;
+  // A stroke or a bounce: the puff `part` at `at` and a hit clip.
+  void PlayImpact(const Ref<ParticleSystem>& part, Vec3 at);
 
   PingPongPlayer* redPaddle() const;
   PingPongPlayer* bluePaddle() const;
@@ -53,6 +52,7 @@ class PingPongManager : public StartPanelManager, public Unique<PingPongManager>
 
  protected:
   bool SetsSettingsOnStart() const override { return false; }
+  bool ReportsCompleteOnWin() const override { return true; }
   void SetBotDifficulty(int difficulty) override;
   void HideBlueInput() override;
   void ActivateBot() override;

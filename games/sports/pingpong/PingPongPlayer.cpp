@@ -13,7 +13,7 @@ void PingPongPlayer::onCreated() { baseSpeed = moveSpeed; }
 
 void PingPongPlayer::onFirstFrame() {
   baseSpeed = moveSpeed;
-  lastPos = targetPos = transform().position();
+  lastPos = targetPos = myTrans().position();
   ballDirection = Vec3(glm::normalize(Vec2(center - lastPos)), 0.f);
   if (!manager || !manager->input) return;
   MultiTouchRayInput& input = *manager->input;
@@ -48,7 +48,7 @@ void PingPongPlayer::onFrame() {
 }
 
 void PingPongPlayer::SetVectors() {
-  const Vec3 at = transform().position();
+  const Vec3 at = myTrans().position();
   if (point1) pos1 = point1->transform().position() - at;
   if (point2) pos2 = point2->transform().position() - at;
 }
@@ -62,10 +62,10 @@ void PingPongPlayer::MovePlayerToInputPosition() {
   const MultiTouchRayInput& input = *manager->input;
   targetPos = Vec3(player == Player::Player1 ? input.currentPos1 : input.currentPos2, 0.f);
   multiplier = PingPongStroke::multiplier(Vec2(targetPos), Vec2(lastPos));
-  const Vec3 at = transform().position();
+  const Vec3 at = myTrans().position();
   const float step = std::clamp(moveSpeed * gameClock().frameTime, 0.f, 1.f);
   const Vec3 now = at + (targetPos - at) * step;
-  transform().setPosition(now);
+  myTrans().setPosition(now);
   if (isStart) {
     ballDirection = Vec3(glm::normalize(Vec2(center - now)), 0.f);
   } else {
@@ -81,11 +81,7 @@ Vec2 PingPongPlayer::RotateVectorToAngle(Vec2 v, float angle) const {
 }
 
 void PingPongPlayer::HitImpact() {
-  if (impactPart) {
-    impactPart->transform().setPosition(transform().position());
-    impactPart->play();
-  }
-  if (manager) manager->PlayBallHit();
+  if (manager) manager->PlayImpact(impactPart, myTrans().position());
 }
 
 }  // namespace duel

@@ -27,6 +27,7 @@ class PingPongPlayer : public Component {
   float baseSpeed = 8.f;
   bool once = false;
   Vec3 center{0.f, 0.9f, 0.f};
+  Transform& myTrans() const { return transform(); }  // its own placement
 
   static constexpr float kStartBoost = 5.f;     // how much faster the paddle rushes at a touch
   static constexpr float kStartSeconds = 0.1f;  // how long the rush lasts
