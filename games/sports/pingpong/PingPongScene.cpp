@@ -47,10 +47,10 @@ constexpr float kCameraSize = 5.f;  // the usual 10-unit-high world
 // least twice in a match of two or three minutes.
 constexpr int kMaxScore = 7;
 
-// The table fills the width it is given, less a rim for the paddles to
-// reach round it; it stops well short of each end so the paddles have room
-// behind it.
-constexpr float kTableRim = 0.35f;
+// The table fills the width it is given, less a rim that keeps its edge and
+// the net clear of the back button at the left middle; it stops well short
+// of each end so the paddles have room behind it.
+constexpr float kTableRim = 0.8f;
 // Never wider than this, so the corners stay within a thumb's reach on a tablet.
 constexpr float kTableMaxHalfWidth = 3.2f;
 constexpr float kTableHalfLength = 3.6f;
@@ -60,7 +60,7 @@ constexpr float kTableHalfLength = 3.6f;
 // step, far less than a paddle's reach (kPaddleRadius + kBallRadius), so no
 // hit is lost between two sensor checks.
 constexpr float kBallSpeed = 5.5f;
-constexpr float kBallRadius = 0.2f;  // at the swollen scale of a bounce
+constexpr float kBallRadius = 0.26f;  // at the swollen scale of a bounce
 constexpr float kBallRestScale = 0.72f;  // the ball's resting size; it swells to 1 on a bounce
 
 // The paddle: big enough to meet the ball without pixel hunting.
@@ -253,8 +253,8 @@ PingPongTable* buildTable(Scene& s, float tableHalfWidth, float fieldWidth) {
   look->drawSize = Vec2(2.f * tableHalfWidth, 2.f * kTableHalfLength);
   look->orderInLayer = kTableOrder;
   Entity* net = s.create("Net", e);
-  auto* netLook = net->add<SpriteRenderer>(netSprite(tableHalfWidth + 0.15f));
-  netLook->drawSize = Vec2(2.f * tableHalfWidth + 0.3f, 0.2f);
+  auto* netLook = net->add<SpriteRenderer>(netSprite(tableHalfWidth));
+  netLook->drawSize = Vec2(2.f * tableHalfWidth, 0.2f);
   netLook->orderInLayer = kNetOrder;
   auto* table = e->add<PingPongTable>();
   // The surface sensor spans the field's whole width, so a shot from a
