@@ -30,6 +30,9 @@ struct GameEntry {
   // just the buttons painted and paints the rest of makeArt() the first time
   // the game's panel or tutorial is shown; otherwise makeArt() runs at once.
   std::function<Sprite()> makeButton;
+  // What to do, in a few plain sentences: the game's panel shows them under
+  // the instructions picture.
+  std::string rules;
   int buildIndex = -1;  // fixed by the catalogue's order of games
 };
 

@@ -72,20 +72,13 @@ void stampText(Image& dst, const Image& text, Box box, Color tint) {
     }
 }
 
-// The title as large as fits the box, from kTitlePx down: on one line while
-// it still reads well that way (so a long word is never broken), else wrapped.
+// Every card's title at one size; a name too long for one line wraps onto
+// a second at the same size, so the catalogue reads as one list.
 TexturePtr fittedTitle(const std::string& title, Box box) {
-  constexpr int kTitlePx = 40, kSmallestPx = 22, kSmallestOneLinePx = 30;
-  auto fits = [&](const TexturePtr& t) { return t && t->width() <= box.w && t->height() <= box.h; };
-  for (int px = kTitlePx; px >= kSmallestOneLinePx; px -= 2)
-    if (TexturePtr line = TextRenderer::render(title, px, TextRenderer::kBoldFont, 0, AlignX::Centre); fits(line))
-      return line;
-  TexturePtr fitted;
-  for (int px = kTitlePx; px >= kSmallestPx; px -= 2) {
-    fitted = TextRenderer::render(title, px, TextRenderer::kBoldFont, static_cast<int>(box.w), AlignX::Centre);
-    if (!fitted || fits(fitted)) break;
-  }
-  return fitted;
+  constexpr int kTitlePx = 32;  // the longest one-word name, "Whack-a-Mole", still fits one line
+  TexturePtr line = TextRenderer::render(title, kTitlePx, TextRenderer::kBoldFont, 0, AlignX::Centre);
+  if (line && line->width() <= box.w) return line;
+  return TextRenderer::render(title, kTitlePx, TextRenderer::kBoldFont, static_cast<int>(box.w), AlignX::Centre);
 }
 
 }  // namespace
