@@ -470,7 +470,10 @@ CatalogueArt makePingPongArt() {
 }
 
 [[maybe_unused]] const bool registered =
-    GameRegistry::add({"PingPong", "Ping Pong", "sports", buildPingPongScene, makePingPongArt, makePingPongButton});
+    GameRegistry::add({"PingPong", "Ping Pong", "sports", buildPingPongScene, makePingPongArt, makePingPongButton,
+                       "Drag your paddle into the ball. Return it only after it bounces on your side; "
+                       "a faster swipe hits harder. Miss it and the other side scores. "
+                       "Three serves each, then swap. First to " + std::to_string(kMaxScore) + " points wins."});
 }  // namespace
 
 }  // namespace duel
