@@ -138,7 +138,7 @@ int App::run() {
   Engine engine;
   int first = 0;
   if (!prepare(engine, first)) return 2;
-  SoundBank::get();  // every stock sound is made once, before the first scene
+  SoundBank::get();  // starts making the menu's music, on a worker thread
   engine.setScreenSize(Vec2(o.width, o.height));
   if (!startRecording(engine, seed)) return 2;
   engine.loadNow(first);

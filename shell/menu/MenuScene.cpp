@@ -19,6 +19,7 @@
 #include "shell/LoadingFiller.h"
 #include "shell/MatchArt.h"
 #include "shell/MultiRez.h"
+#include "shell/menu/CataloguePainter.h"
 #include "shell/menu/MenuArt.h"
 #include "shell/menu/MenuManager.h"
 
@@ -251,20 +252,21 @@ Entity* catalogue(Entity& root, MenuManager& menu, TutorialAnimator& tutorial) {
     info.rules = game.rules;
     AnimationGroup group{game.name, {}, {}};
     auto fullArt = [&game] { return completeArt(game); };
-    Sprite picture;
+    std::function<Sprite()> picture;
     if (game.makeButton) {
-      // Only the buttons are painted now; the rest when the game is picked.
-      picture = game.makeButton();
+      // Nothing is painted now: the button with its card, the rest when the game is picked.
+      picture = game.makeButton;
       info.makeArt = fullArt;
       group.makeFrames = [fullArt] { return fullArt().tutorial; };
     } else {
       CatalogueArt art = fullArt();
-      picture = art.button;
+      picture = [button = art.button] { return button; };
       info.titleSprite = art.title;
       info.infoSprite = art.info;
       info.bgSprite = art.background;
       group.frames = std::move(art.tutorial);
     }
+    // The card shows its placeholder until the catalogue painter's turn comes.
     info.buttonSprite = MenuArt::catalogueCard(game.name, picture, game.title, MenuArt::groupColor(game.group));
     menu.gameInfos.push_back(std::move(info));
     tutorial.animationGroups.push_back(std::move(group));
@@ -287,6 +289,9 @@ Entity* catalogue(Entity& root, MenuManager& menu, TutorialAnimator& tutorial) {
   }
   grid->apply();
   content.add<AnimationPlayer>()->addClip(std::move(entry));
+  auto* painter = content.add<CataloguePainter>();
+  painter->menu = &menu;
+  painter->viewport = view->viewport();
   return &content;
 }
 
@@ -483,7 +488,6 @@ void buildMenuScene(Scene& s) {
   music->setVolume(kMusicVolume);
   menu->music = music;
   menu->sound = audio->add<AudioSource>();
-  menu->musicClip = SoundBank::get().stock(StockSound::MenuMusic);
   menu->click = SoundBank::get().stock(StockSound::Click);
 
   background(*root);
@@ -497,6 +501,8 @@ void buildMenuScene(Scene& s) {
   // Opened from the game's panel, the tutorial shows over it.
   tutorial->TutorialObj->transform().setChildIndex(root->transform().childCount() - 1);
   menu->_tutorialAnimator = tutorial;
+  // Last, so the music the bank makes on its worker has the most time to be ready.
+  menu->musicClip = SoundBank::get().stock(StockSound::MenuMusic);
 }
 
 }  // namespace duel

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
+#include "engine/render/art/TextureCache.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectLayout.h"
 #include "services/ReportLog.h"
@@ -294,6 +295,9 @@ TEST_P(Soak, RoundTripsLeaveNothingBehind) {
   GameRegistry::registerScenes(h.engine());
   h.engine().loadNow(GameRegistry::kMenuIndex);
   h.step();
+  // The menu paints its cards over its first frames (each card's game picture
+  // is a texture of its own); the trips start from a painted catalogue.
+  ASSERT_TRUE(h.runUntil([] { return art::TextureCache::shared().waitingCount() == 0; }, 10.f));
   auto counts = [&] {
     return std::array<std::size_t, 3>{h.scene().entities().size(), Texture::liveCount(),
                                       static_cast<std::size_t>(AudioSource::liveCount())};
