@@ -68,6 +68,7 @@ void StartPanelManager::Player1Win() {
   if (isCompleted) return;
   isCompleted = true;
   StopInput();
+  if (ReportsCompleteOnWin()) ReportComplete();
   OnWin(true);
   callLater("RedPanel", PanelDelay(), [this] { RedPanel(); });
 }
@@ -76,6 +77,7 @@ void StartPanelManager::Player2Win() {
   if (isCompleted) return;
   isCompleted = true;
   StopInput();
+  if (ReportsCompleteOnWin()) ReportComplete();
   OnWin(false);
   callLater("BluePanel", PanelDelay(), [this] { BluePanel(); });
 }
@@ -90,14 +92,14 @@ void StartPanelManager::RedPanel() {
   if (completePanelRed) completePanelRed->setActive(true);
   PlayClip(win, true);
   callLater("GoHome", kHomeDelay, [this] { GoHome(); });
-  ReportComplete();
+  if (!ReportsCompleteOnWin()) ReportComplete();
 }
 
 void StartPanelManager::BluePanel() {
   if (completePanelBlue) completePanelBlue->setActive(true);
   PlayClip(win, true);
   callLater("GoHome", kHomeDelay, [this] { GoHome(); });
-  ReportComplete();
+  if (!ReportsCompleteOnWin()) ReportComplete();
 }
 
 void StartPanelManager::GoHome() {

@@ -64,6 +64,8 @@ class StartPanelManager : public Component {
   virtual void OnWin(bool /*redWon*/) {}
   // The wait from the winning point to the panel.
   virtual float PanelDelay() const { return kPanelDelay; }
+  // Whether the Complete reports go out with the win itself rather than with the panel.
+  virtual bool ReportsCompleteOnWin() const { return false; }
   // The game's own steps when the panel shows (most make the Complete reports here).
   void ReportComplete();
 };
