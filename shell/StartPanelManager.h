@@ -29,7 +29,7 @@ class StartPanelManager : public Component {
   void StartBot();
   void GiveScorePlayer1();
   void GiveScorePlayer2();
-  void CheckScore();
+  virtual void CheckScore();
   virtual void Player1Win();
   virtual void Player2Win();
   virtual void RedPanel();
