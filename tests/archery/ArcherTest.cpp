@@ -52,6 +52,7 @@ TEST_F(Archer, PullingBackBehindTheBowDrawsTheString) {
   // In front of the bow the string stays as it is.
   red->ResetArrowPosition();
   manager->input->currentPos1 = {1.f, redRef + 1.f};
+  red->RotationUpdate();
   red->ArrowPositionUpdate();
   EXPECT_FLOAT_EQ(stringMiddleY(red), 0.f);
 }

@@ -8,10 +8,15 @@ using namespace duel::testing;
 namespace {
 struct Bot : ArcheryFixture {};
 
-// Blue's points after `seconds` of the bot playing alone (red never shoots).
+// Blue's points after `seconds` of the bot against a red side that shoots
+// its arrows wide as soon as it may, so the rounds keep coming.
 int botPoints(Bot& f, int difficulty, std::uint64_t seed, double seconds) {
   f.startPlaying(false, difficulty, seed);
-  f.runFor(seconds);
+  const double end = f.now() + seconds;
+  while (f.now() < end && !f.manager->isCompleted) {
+    if (f.manager->input->player1Input && f.manager->player1Count > 0) f.shoot(f.red, {-2.6f, -4.2f}, {-2.6f, -4.2f});
+    else f.h.step();
+  }
   return f.manager->player2Score;
 }
 }  // namespace
@@ -19,8 +24,11 @@ int botPoints(Bot& f, int difficulty, std::uint64_t seed, double seconds) {
 // A bot that can never line up still shoots: kForcedShot seconds after the
 // round started, and again that long after its last shot.
 TEST_F(Bot, ABotThatNeverLinesUpIsMadeToShootAfterSixSeconds) {
-  startPlaying(false, 2);
-  bot->rotSpeed = 0.f;  // its bow never turns towards anything
+  start(false, 2);
+  bot->points.clear();  // nothing to aim at: it never chooses a shot of its own
+  toPlay();
+  bot->pointCols.clear();
+  bot->shoot = false;
   const double from = now();
   ASSERT_TRUE(h.runUntil([&] { return manager->player2Count == 2; }, 8.f));
   EXPECT_NEAR(now() - from, ArcherBot::kForcedShot, 0.1);
@@ -77,7 +85,7 @@ TEST_F(Bot, AdvancedDetectAimsWhereMostTargetsAre) {
 }
 
 // The difficulties differ as their tables say: over seeded 40-second
-// stretches against a red side that never shoots, Hard scores more than
+// stretches against a red side that shoots wide, Hard scores more than
 // Medium and Medium more than Easy.
 TEST_F(Bot, HarderBotsScoreMoreInTheSameTime) {
   constexpr double kStretch = 40.0;

@@ -72,7 +72,7 @@ TEST_F(Targets, TheLastTargetBrokenBringsANewSetMidRound) {
   auto targets = liveTargets();
   keepOnly({targets[0]});
   manager->currentSet->count = static_cast<int>(targets.size()) - 1;
-  TargetSet* old = manager->currentSet.get();
+  Ref<TargetSet> old = manager->currentSet;
   const Vec2 t0 = targets[0]->transform().position2();
   fire(red, t0 - Vec2(0.f, 2.f), t0);
   ASSERT_TRUE(h.runUntil([&] { return manager->currentSet.get() != old; }, 2.f));

@@ -2,6 +2,7 @@
 // both aimed across a band of targets in the middle. A finger on a side's
 // half turns its bow, pulling back draws the string, lifting shoots. Also
 // the catalogue pictures.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ constexpr float kBowY = 3.6f;
 // two seconds edge to edge) and far shorter per physics step (0.08 units)
 // than a target is wide, so no crossing goes unseen.
 constexpr float kArrowSpeed = 4.f;
-constexpr float kArrowLength = 0.9f;
+constexpr float kArrowLength = 1.1f;  // reaches well past the grip when nocked
 constexpr float kArrowWidth = 0.14f;
 constexpr float kArrowHitWidth = 0.1f;
 
@@ -68,11 +69,10 @@ constexpr float kArrowHitWidth = 0.1f;
 constexpr float kTargetRadius = 0.42f;
 constexpr float kTargetInset = 0.65f;  // from the side edges to a target's centre
 
-// Where the bot aims: a grid over the band, each point reaching about one
-// target spacing round it, so AdvancedDetect finds where they crowd.
-constexpr float kAimRadius = 0.75f;
-constexpr float kAimRows[] = {-1.3f, 0.f, 1.3f};
-constexpr float kAimColumns[] = {-1.f, -0.5f, 0.f, 0.5f, 1.f};  // shares of the band's half width
+// Where the bot aims: at every place a target of any set can stand. A point
+// a little smaller than a target counts the target on it and its close
+// neighbours, so AdvancedDetect lines up on a live target, never on a gap.
+constexpr float kAimRadius = 0.3f;
 // The bot's bow turns a quarter of the way each step: its easy steps
 // (a second or two apart) still line up within a round, hard ones in a
 // second or two.
@@ -108,7 +108,11 @@ constexpr float kArtPx = 128.f;  // texture pixels per world unit
 constexpr float kBowRadius = 0.8f;
 constexpr float kBowDip = 0.35f;  // the limbs' centre below the grip: the tips meet the string at the grip's line
 constexpr float kBowSpread = 25.f;  // degrees from the horizontal to each tip
-constexpr float kStringWidth = 0.035f;
+constexpr float kStringWidth = 0.04f;
+// The bow's picture is one unit high, the string line this far above its
+// lower edge, the picture's centre kBowLookAhead ahead of the string.
+constexpr float kBowPictureBelow = 0.05f;
+constexpr float kBowLookAhead = 0.5f - kBowPictureBelow;
 
 constexpr Color kRedField = Color::hex(0xE8F5E9);
 constexpr Color kRedFieldEdge = Color::hex(0xA5D6A7);
@@ -116,7 +120,7 @@ constexpr Color kBlueField = Color::hex(0xE8F5E9);
 constexpr Color kBlueFieldEdge = Color::hex(0x81C784);
 constexpr Color kWood = Color::hex(0x8D6E63);
 constexpr Color kSteel = Color::hex(0x78909C);
-constexpr Color kString = Color::hex(0xF5F5F5);
+constexpr Color kString = Color::hex(0x4E342E);
 constexpr Color kInk = art::palette::ink;
 constexpr Color kGold = art::palette::gold;
 
@@ -135,7 +139,8 @@ void paintArrow(art::Painter& p, Vec2 tail, Vec2 tip, float unit, Color side) {
            side);
 }
 
-// The bow's limbs round the grip at `grip`, curving towards `facing` (1 up, -1 down).
+// The bow's limbs, the string tied across their tips at `grip`'s line, the
+// grip kBowRadius - kBowDip ahead of it towards `facing` (1 up, -1 down).
 void paintBow(art::Painter& p, Vec2 grip, float unit, float facing, Color side) {
   const Vec2 centre = grip - Vec2(0.f, kBowDip * facing * unit);
   const float from = facing > 0.f ? kBowSpread : 180.f + kBowSpread;
@@ -169,7 +174,7 @@ Sprite arrowSprite(Color side) {
 Sprite bowSprite(Color side) {
   const int w = static_cast<int>(2.f * (kBowRadius + 0.1f) * kArtPx), h = static_cast<int>(1.f * kArtPx);
   return art::paintSprite(art::SpriteKey("archery:bow", side), w, h, [side](art::Painter& p) {
-    paintBow(p, {p.size().x * 0.5f, 0.5f * kArtPx - 0.05f * kArtPx}, kArtPx, 1.f, side);
+    paintBow(p, {p.size().x * 0.5f, kBowPictureBelow * kArtPx}, kArtPx, 1.f, side);
   });
 }
 
@@ -261,13 +266,31 @@ Recipe setRecipe(std::vector<Vec2> places, float bandHalf) {
   };
 }
 
-// The layouts the rounds draw from: a wall, a diamond, a zigzag, a pair of clusters.
+// The layouts the rounds draw from, x as shares of the band's half width:
+// a wall with a straight shot through its middle, a diamond, a zigzag, a
+// pair of clusters. None reaches the back control at the left end of the
+// middle line, and no two stand so close that an arrow slips between them.
+const std::vector<std::vector<Vec2>> kLayouts = {
+    {{-0.6f, 0.f}, {0.f, 0.f}, {0.6f, 0.f}, {-0.3f, 1.1f}, {0.3f, -1.1f}},
+    {{0.f, 1.2f}, {-0.6f, 0.f}, {0.f, 0.f}, {0.6f, 0.f}, {0.f, -1.2f}},
+    {{-1.f, 1.f}, {-0.5f, -0.6f}, {0.f, 0.9f}, {0.5f, -0.8f}, {1.f, 0.7f}, {0.f, -1.6f}},
+    {{-0.8f, 0.6f}, {-0.45f, 1.3f}, {-0.7f, -0.3f}, {0.8f, -0.6f}, {0.45f, -1.3f}, {0.7f, 0.3f}}};
+
 std::vector<Recipe> targetSets(float bandHalf) {
-  return {setRecipe({{-1.f, 0.f}, {-0.5f, 0.f}, {0.f, 0.f}, {0.5f, 0.f}, {1.f, 0.f}}, bandHalf),
-          setRecipe({{0.f, 1.2f}, {-0.6f, 0.f}, {0.f, 0.f}, {0.6f, 0.f}, {0.f, -1.2f}}, bandHalf),
-          setRecipe({{-1.f, 1.f}, {-0.5f, -0.6f}, {0.f, 0.9f}, {0.5f, -0.8f}, {1.f, 0.7f}, {0.f, -1.6f}}, bandHalf),
-          setRecipe({{-0.8f, 0.6f}, {-0.45f, 1.3f}, {-0.7f, -0.3f}, {0.8f, -0.6f}, {0.45f, -1.3f}, {0.7f, 0.3f}},
-                    bandHalf)};
+  std::vector<Recipe> out;
+  for (const std::vector<Vec2>& layout : kLayouts) out.push_back(setRecipe(layout, bandHalf));
+  return out;
+}
+
+// The bot's aiming points: every place a target can stand, once each.
+std::vector<Vec2> aimPlaces(float bandHalf) {
+  std::vector<Vec2> out;
+  for (const std::vector<Vec2>& layout : kLayouts)
+    for (Vec2 at : layout) {
+      const Vec2 p(at.x * bandHalf, at.y);
+      if (std::none_of(out.begin(), out.end(), [p](Vec2 q) { return glm::length(p - q) < 1e-3f; })) out.push_back(p);
+    }
+  return out;
 }
 
 Recipe arrowRecipe(bool blue) {
@@ -301,7 +324,7 @@ Archer* buildArcher(Scene& s, const std::string& name, bool blue, ArcheryManager
   root->transform().setPosition({0.f, -kBowY * facing, 0.f});
   Entity* bow = s.create(name + "Bow", root);
   Entity* look = s.create("Look", bow);
-  look->transform().setLocalPosition({0.f, 0.45f * facing, 0.f});
+  look->transform().setLocalPosition({0.f, kBowLookAhead * facing, 0.f});
   if (blue) look->transform().setLocalEuler({0.f, 0.f, 180.f});
   auto* r = look->add<SpriteRenderer>(bowSprite(side));
   r->drawSize = Vec2(2.f * (kBowRadius + 0.1f), 1.f);
@@ -389,14 +412,13 @@ void buildArcheryScene(Scene& s) {
   ArcherBot* bot = buildArcher<ArcherBot>(s, "BotArcher", true, manager);
   bot->rotSpeed = kBotRotSpeed;
   bot->targetMask = 1u << kTargetLayer;
-  for (float y : kAimRows)
-    for (float x : kAimColumns) {
-      Entity* p = s.create("AimPoint", &bot->entity());
-      p->layer = kAimLayer;
-      p->transform().setPosition({x * bandHalf, y, 0.f});
-      p->add<CircleCollider>(kAimRadius)->setSensor(true);
-      bot->points.emplace_back(p);
-    }
+  for (Vec2 at : aimPlaces(bandHalf)) {
+    Entity* p = s.create("AimPoint", &bot->entity());
+    p->layer = kAimLayer;
+    p->transform().setPosition(Vec3(at, 0.f));
+    p->add<CircleCollider>(kAimRadius)->setSensor(true);
+    bot->points.emplace_back(p);
+  }
   manager->player1 = &red->entity();
   manager->player2 = &blue->entity();
   manager->bot = &bot->entity();
