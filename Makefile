@@ -1,9 +1,10 @@
 # Duelbox: `make run` plays, `make test` runs every test with sanitizers,
-# `make fuzz` runs every fuzz target of tests/fuzz for FUZZ_SECONDS each.
+# `make soak` plays the long soak, `make fuzz` runs every fuzz target of
+# tests/fuzz for FUZZ_SECONDS each.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run build test bench fuzz clean
+.PHONY: deps run build test soak bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -21,6 +22,15 @@ test: deps
 	cd build/test && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The long soak: every registered game, both modes, every difficulty, 180 s
+# of random fingers per case (make test plays a shorter one).
+soak: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DDUELBOX_SANITIZE=ON
+	cmake --build build/test -j $(JOBS) --target test_soak
+	cd build/test && DUELBOX_SOAK_SECONDS=full ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) -R '^EveryGame/Soak\.'
 
 bench: build
 	cmake --build build/release -j $(JOBS) --target benchmarks

@@ -1,11 +1,10 @@
 #include "app/App.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "common/showcase/ShowcaseScene.h"
 #include "engine/audio/AudioMixer.h"
@@ -14,6 +13,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainFile.h"
 #include "engine/core/Quote.h"
 #include "engine/core/Random.h"
 #include "engine/input/SdlInput.h"
@@ -76,17 +76,19 @@ bool App::prepare(Engine& engine, int& first) {
 }
 
 bool App::loadReplay() {
-  std::ifstream in(options_.replay, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "duelbox: cannot read the replay '%s'\n", options_.replay.c_str());
+  const std::string& path = options_.replay;
+  std::string bytes, why;
+  const int fd = PlainFile::openForReading(path, why);
+  const bool read = fd >= 0 && PlainFile::readAll(fd, kMaxReplayBytes, bytes, why);
+  if (fd >= 0) ::close(fd);
+  if (!read) {
+    std::fprintf(stderr, "duelbox: the replay %s %s\n", quote(path).c_str(), why.c_str());
     return false;
   }
-  std::stringstream bytes;
-  bytes << in.rdbuf();
   std::string error;
-  replay_ = ReplayReader::parse(bytes.str(), error);
+  replay_ = ReplayReader::parse(bytes, error);
   if (!replay_) {
-    std::fprintf(stderr, "duelbox: %s: %s\n", options_.replay.c_str(), error.c_str());
+    std::fprintf(stderr, "duelbox: the replay %s: %s\n", quote(path).c_str(), error.c_str());
     return false;
   }
   AppOptions& o = options_;
@@ -112,18 +114,13 @@ bool App::startRecording(Engine& engine, std::uint64_t seed) {
   header.width = o.width;
   header.height = o.height;
   recorder_ = std::make_unique<ReplayWriter>();
-  if (!recorder_->open(o.record, header)) {
-    std::fprintf(stderr, "duelbox: cannot write the recording '%s'\n", o.record.c_str());
+  std::string why;
+  if (!recorder_->open(o.record, header, why)) {
+    std::fprintf(stderr, "duelbox: --record: %s %s\n", quote(o.record).c_str(), why.c_str());
     return false;
   }
-  ReplayWriter* w = recorder_.get();
-  engine.input.listener = [w](const InputEvent& e) { w->event(e); };
+  recorder_->listen(engine);
   return true;
-}
-
-void App::frame(Engine& engine, float seconds) {
-  engine.frame(seconds);
-  if (recorder_) recorder_->frame(seconds);
 }
 
 int App::run() {
@@ -141,23 +138,21 @@ int App::run() {
   Engine engine;
   int first = 0;
   if (!prepare(engine, first)) return 2;
-  SoundBank::get();  // every stock sound is made once, before the first scene
+  SoundBank::get();  // starts making the menu's music, on a worker thread
   engine.setScreenSize(Vec2(o.width, o.height));
   if (!startRecording(engine, seed)) return 2;
   engine.loadNow(first);
-  return o.headless ? runHeadless(engine) : runWindow(engine);
+  const int status = o.headless ? runHeadless(engine) : runWindow(engine);
+  return status == 0 && recorder_ && recorder_->failed() ? 1 : status;
 }
 
 int App::runHeadless(Engine& engine) {
   AudioMixer::get().setBackend(std::make_unique<SilentAudioBackend>());
   if (replay_) {
-    for (const Replay::Frame& f : replay_->frames) {
-      for (const InputEvent& e : f.events) engine.input.push(e);
-      frame(engine, f.seconds);
-    }
+    for (const Replay::Frame& f : replay_->frames) playFrame(engine, f);
   } else {
     int frames = static_cast<int>(options_.seconds / kHeadlessFrame + 0.5f);
-    for (int i = 0; i < frames; ++i) frame(engine, kHeadlessFrame);
+    for (int i = 0; i < frames; ++i) engine.frame(kHeadlessFrame);
   }
   if (!options_.screenshot.empty()) {
     std::string error;
@@ -228,10 +223,11 @@ int App::runWindow(Engine& engine) {
     if (replay_) {
       if (replayed >= replay_->frames.size()) break;
       const Replay::Frame& f = replay_->frames[replayed++];
-      for (const InputEvent& ev : f.events) engine.input.push(ev);
+      playFrame(engine, f);
       dt = f.seconds;
+    } else {
+      engine.frame(dt);
     }
-    frame(engine, dt);
     if (engine.scene()) RenderPass::render(*engine.scene(), *backend);
 
     // Without vsync, keep to the target frame rate instead of spinning.

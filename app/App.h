@@ -20,6 +20,8 @@ class App {
   static constexpr float kHeadlessFrame = 1.f / 60.f;
   // The two-finger and screen-wall showcase (--scene 99), apart from the catalogue.
   static constexpr int kShowcaseIndex = 99;
+  // A longer replay file is refused: an hour of two players' fingers is well under it.
+  static constexpr std::size_t kMaxReplayBytes = 32u << 20;
 
  private:
   // Writes the game state record from the command line and picks the first
@@ -29,10 +31,8 @@ class App {
   int runWindow(Engine& engine);
   // Reads --replay into the options; false (with a message on stderr) for a bad file.
   bool loadReplay();
-  // Starts --record; false when the file cannot be written.
+  // Starts --record; false (with a message on stderr) when the file cannot be written.
   bool startRecording(Engine& engine, std::uint64_t seed);
-  // One frame, and its line in the recording.
-  void frame(Engine& engine, float seconds);
 
   AppOptions options_;
   std::optional<Replay> replay_;

@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,6 +16,11 @@ namespace {
 bool parseInt(const std::string& s, long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat x {}, y {};
+  return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 }  // namespace
 
@@ -42,8 +49,8 @@ std::string usageText() {
          "  --levels-order FILE   catalogue order as JSON {\"Levels\": [...]} (a regular file)\n"
          "  --analytics-log FILE  append analytics reports as JSON lines (a new or regular file)\n"
          "  --privacy-url URL     privacy-policy page (http or https)\n"
-         "  --record FILE         write the seed, the start and every frame's input to FILE\n"
-         "  --replay FILE         play a recorded run again (headless or in a window)\n"
+         "  --record FILE         write the seed, the start and every frame's input (a new or regular file)\n"
+         "  --replay FILE         play a recorded run again, headless or in a window (a regular file)\n"
          "  --verbose             echo the debug log to stderr\n"
          "  --help                this text\n"
          "\n"
@@ -145,9 +152,12 @@ ParseResult parseOptions(int argc, const char* const* argv) {
   if (o.scene && !o.game.empty()) return fail("give --scene or --game, not both");
   if (!o.replay.empty() && (o.scene || !o.game.empty() || !o.mode.empty() || !o.difficulty.empty() || o.seed))
     return fail("--replay takes the game, mode, difficulty and seed from its file");
-  // Files written are checked before anything runs: the picture must not
-  // replace a device or a link, nor be lost after a long run.
+  // Files written are checked before anything runs: the picture or the
+  // recording must not replace a device or a link, nor be lost after a long run.
   if (!o.screenshot.empty()) r.error = outputPathProblem("--screenshot", o.screenshot);
+  if (!o.record.empty() && r.error.empty()) r.error = outputPathProblem("--record", o.record);
+  if (!o.record.empty() && !o.replay.empty() && r.error.empty() && sameFile(o.record, o.replay))
+    r.error = "--record would overwrite the file --replay reads";
   return r;
 }
 

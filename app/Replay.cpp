@@ -1,8 +1,14 @@
 #include "app/Replay.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/PlainFile.h"
+#include "engine/core/Quote.h"
 
 namespace duel {
 
@@ -48,12 +54,12 @@ std::optional<InputEvent> eventOf(const std::vector<std::string_view>& w, std::s
   long long id = 0;
   auto need = [&](std::size_t n) {
     if (w.size() == n) return true;
-    why = "'" + std::string(w[0]) + "' takes " + std::to_string(n - 1) + " values";
+    why = quote(w[0]) + " takes " + std::to_string(n - 1) + " values";
     return false;
   };
   auto slot = [&](std::string_view s) {
     if (toInt(s, id) && id >= 0 && id < Controls::kPads) return true;
-    why = "a pad slot is 0 or 1, not '" + std::string(s) + "'";
+    why = "a pad slot is 0 or 1, not " + quote(s);
     return false;
   };
   auto point = [&](std::string_view x, std::string_view y) {
@@ -104,7 +110,7 @@ std::optional<InputEvent> eventOf(const std::vector<std::string_view>& w, std::s
       if (!need(4) || !slot(w[2])) return std::nullopt;
       std::optional<PadButton> b = Controls::buttonNamed(w[3]);
       if (!b) {
-        why = "unknown pad button '" + std::string(w[3]) + "'";
+        why = "unknown pad button " + quote(w[3]);
         return std::nullopt;
       }
       e.type = what == "down" ? T::PadDown : T::PadUp;
@@ -119,7 +125,7 @@ std::optional<InputEvent> eventOf(const std::vector<std::string_view>& w, std::s
     e.id = static_cast<int>(id);
     return e;
   }
-  why = "unknown line '" + std::string(head) + "'";
+  why = "unknown line " + quote(head);
   return std::nullopt;
 }
 }  // namespace
@@ -196,17 +202,68 @@ std::optional<Replay> ReplayReader::parse(std::string_view bytes, std::string& e
 }
 
 ReplayWriter::~ReplayWriter() {
-  if (file_) std::fclose(file_);
+  if (engine_) {
+    engine_->input.listener = nullptr;
+    engine_->input.frameListener = nullptr;
+  }
+  if (fd_ >= 0) ::close(fd_);
 }
 
-bool ReplayWriter::open(const std::string& path, const Replay& h) {
-  file_ = std::fopen(path.c_str(), "w");
-  if (!file_) return false;
-  std::fprintf(file_, "%s\nseed %llu\nmode %s\ndifficulty %s\ngame %s\nscene %s\nsize %d %d\n", kMagic.data(),
-               static_cast<unsigned long long>(h.seed), h.mode.c_str(), h.difficulty.c_str(), h.game.c_str(),
-               h.scene ? std::to_string(*h.scene).c_str() : "-", h.width, h.height);
-  return true;
+std::string ReplayWriter::headerText(const Replay& h) {
+  return std::string(kMagic) + "\nseed " + std::to_string(h.seed) + "\nmode " + h.mode + "\ndifficulty " +
+         h.difficulty + "\ngame " + h.game + "\nscene " + (h.scene ? std::to_string(*h.scene) : "-") + "\nsize " +
+         std::to_string(h.width) + " " + std::to_string(h.height) + "\n";
 }
+
+bool ReplayWriter::open(const std::string& path, const Replay& header, std::string& why) {
+  const std::string text = headerText(header);
+  // The header goes into a fresh file renamed into place (never through a
+  // link or into a device); the frames are appended to that file.
+  if (!PlainFile::replace(path, [&](int fd, std::string& w) { return PlainFile::writeAll(fd, text, w); }, why))
+    return false;
+  fd_ = PlainFile::openForAppending(path, why);
+  path_ = path;
+  written_ = text.size();
+  return fd_ >= 0;
+}
+
+void ReplayWriter::listen(Engine& engine) {
+  engine_ = &engine;
+  engine.input.listener = [this](const InputEvent& e) { event(e); };
+  // The frame's length as the engine takes it (a hitch clamped, a scene's
+  // first frame 0): played back, it is taken the same way.
+  engine.input.frameListener = [this, &engine] { frame(engine.clock.unscaledFrameTime); };
+}
+
+void ReplayWriter::event(const InputEvent& e) {
+  if (fd_ >= 0) pending_ += eventLine(e) + "\n";
+}
+
+void ReplayWriter::frame(float seconds) {
+  if (fd_ < 0) return;
+  pending_ += frameLine(seconds) + "\n";
+  std::string why;
+  if (PlainFile::writeAll(fd_, pending_, why)) {
+    written_ += pending_.size();
+  } else {
+    // A disk that filled mid-write may hold part of the frame: cut it off
+    // (should that fail too, a replay of the file names the broken line).
+    [[maybe_unused]] const int cut = ::ftruncate(fd_, static_cast<off_t>(written_));
+    std::fprintf(stderr, "duelbox: cannot write the recording %s (%s); recording stopped\n", quote(path_).c_str(),
+                 why.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    failed_ = true;
+  }
+  pending_.clear();
+}
+
+void playFrame(Engine& engine, const Replay::Frame& frame) {
+  for (const InputEvent& e : frame.events) engine.input.push(e);
+  engine.frame(frame.seconds);
+}
+
+std::string ReplayWriter::frameLine(float seconds) { return "frame " + num(seconds); }
 
 std::string ReplayWriter::eventLine(const InputEvent& e) {
   using T = InputEvent::Type;
@@ -227,16 +284,6 @@ std::string ReplayWriter::eventLine(const InputEvent& e) {
     case T::PadStick: return "pad stick " + id + " " + at;
   }
   return "back";
-}
-
-void ReplayWriter::event(const InputEvent& e) {
-  if (file_) std::fprintf(file_, "%s\n", eventLine(e).c_str());
-}
-
-void ReplayWriter::frame(float seconds) {
-  if (!file_) return;
-  std::fprintf(file_, "frame %s\n", num(seconds).c_str());
-  std::fflush(file_);
 }
 
 }  // namespace duel

@@ -1,8 +1,9 @@
 // Per-game figures: the cost of one engine frame (mean and 99th percentile)
 // and of one frame rendered offscreen at 1080 × 1920, in a bot match from a
-// fixed seed; the time from start-up to the first menu frame; and the peak
-// memory of a run through every game. Printed as a table and written as JSON
-// to build/bench/results.json.
+// fixed seed, and the time from the menu to the game's first frame; the
+// start-up figures of StartupBench.cpp over a catalogue filled to all its
+// games; and the peak memory of a run through every game. Printed as tables
+// and written as JSON to build/bench/results.json.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -13,9 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/GameBench.h"
+#include "bench/StandInGames.h"
+#include "bench/StartupBench.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderPass.h"
@@ -78,24 +80,16 @@ GameFigures measure(const GameEntry& g) {
   return f;
 }
 
-double startToMenuMs() {
-  auto t0 = Clock::now();
-  Engine engine;
-  SoundBank::get();
-  GameRegistry::registerScenes(engine);
-  GameManager::Instance().IsFromSplash = false;
-  engine.loadNow(GameRegistry::kMenuIndex);
-  engine.frame(kFrame);
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
 }  // namespace
 
 void runGameFigures() {
   AudioMixer::get().setBackend(std::make_unique<SilentAudioBackend>());
-  double startMs = startToMenuMs();
+  const std::vector<const GameEntry*> real = realGames();
+  fillCatalogueWithStandIns();
+  nlohmann::json startup = runStartupFigures();
+  nlohmann::json opens = measureGameOpenTimes(real);
   std::vector<GameFigures> rows;
-  for (const GameEntry* g : GameRegistry::games()) rows.push_back(measure(*g));
+  for (const GameEntry* g : real) rows.push_back(measure(*g));
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   double peakMb = usage.ru_maxrss / 1024.0;
@@ -109,11 +103,16 @@ void runGameFigures() {
                      {"frame_us", r.meanUs},
                      {"p99_us", r.p99Us},
                      {"render_us", r.renderUs},
-                     {"headroom", headroom}});
+                     {"headroom", headroom},
+                     {"open_ms", opens[r.name]["open_ms"]},
+                     {"open_first_render_ms", opens[r.name]["first_render_ms"]},
+                     {"panel_art_ms", opens[r.name]["panel_art_ms"]}});
   }
-  std::printf("start to first menu frame: %.1f ms\npeak resident memory: %.1f MB\n\n", startMs, peakMb);
+  std::printf("peak resident memory: %.1f MB\n\n", peakMb);
 
-  nlohmann::json out = {{"games", games}, {"start_to_menu_ms", startMs}, {"peak_rss_mb", peakMb}};
+  nlohmann::json out = startup;
+  out["games"] = games;
+  out["peak_rss_mb"] = peakMb;
   std::filesystem::create_directories("build/bench");
   std::ofstream("build/bench/results.json") << out.dump(2) << '\n';
 }

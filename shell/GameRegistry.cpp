@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "shell/Splash.h"
 #include "shell/SplashScene.h"
 #include "shell/keys/GameKeys.h"
 #include "shell/menu/MenuKeyboard.h"
@@ -66,6 +67,9 @@ const GameEntry* GameRegistry::atIndex(int buildIndex) {
 }
 
 void GameRegistry::registerScenes(Engine& engine) {
+  // The low-memory notice is heard for the whole run: splash, menu and games.
+  Scene& kept = engine.keptScene();
+  if (!kept.findComponent<LowMemoryHandler>()) kept.create("LowMemoryHandler")->add<LowMemoryHandler>();
   engine.scenes.add(kSplashIndex, "Splash", buildSplashScene);
   engine.scenes.add(kMenuIndex, "Menu", [](Scene& s) {
     buildMenuScene(s);

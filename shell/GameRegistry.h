@@ -26,10 +26,14 @@ struct GameEntry {
   std::string group;  // board, sports, arena or reflex
   std::function<void(Scene&)> buildScene;
   std::function<CatalogueArt()> makeArt;
-  // The button's picture alone. When a game gives it, the menu opens with
-  // just the buttons painted and paints the rest of makeArt() the first time
-  // the game's panel or tutorial is shown; otherwise makeArt() runs at once.
+  // The button's picture alone. When a game gives it, the menu paints it
+  // with the game's card, when the card's turn comes, and the rest of
+  // makeArt() the first time the game's panel or tutorial is shown;
+  // otherwise makeArt() runs as the menu is built.
   std::function<Sprite()> makeButton;
+  // What to do, in a few plain sentences: the game's panel shows them under
+  // the instructions picture.
+  std::string rules;
   int buildIndex = -1;  // fixed by the catalogue's order of games
 };
 

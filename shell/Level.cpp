@@ -96,6 +96,7 @@ void Level::CheckWinner() {
 }
 
 void Level::ShowWinner(int winner) {
+  if (winStarted_) return;  // the match has its winner: no second panel
   if (winner == 1) {
     show(RedWinPanel, true);
     StartRedWin();

@@ -1,5 +1,6 @@
 #include "shell/MatchArt.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/render/art/Primitives.h"
@@ -9,6 +10,9 @@
 namespace duel {
 
 namespace {
+// Reference pixels between red's and blue's count: each sits well inside its
+// own half, clear of the middle of the table.
+constexpr int kCountDownGap = 560;
 constexpr glm::ivec2 kTitleSize{1100, 260};  // catalogue title pictures, pixels
 
 std::map<std::string, Sprite>& cache() {
@@ -61,16 +65,37 @@ Sprite word(const std::string& text, int px) {
   return s;
 }
 
+Sprite facingBoth(const std::string& key, const Sprite& picture, int gapPx) {
+  auto it = cache().find(key);
+  if (it != cache().end()) return it->second;
+  if (!picture.texture) return Sprite();
+  const Image& src = picture.texture->image();
+  const int w = src.width, h = src.height;
+  Image img(w, 2 * h + std::max(0, gapPx));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      img.setPixel(x, img.height - h + y, src.pixel(x, y));      // red's copy, at the bottom
+      img.setPixel(w - 1 - x, h - 1 - y, src.pixel(x, y));       // blue's, turned, at the top
+    }
+  Sprite s(makeTexture(std::move(img), key), picture.pixelsPerUnit);
+  cache()[key] = s;
+  return s;
+}
+
 const std::array<Sprite, 4>& countDown() {
   static const std::array<Sprite, 4> pictures = [] {
     const Color gold = Color::hex(0xFFC107);
+    const Color ink = Color::hex(0x263238);
     std::array<Sprite, 4> p;
     const char* counts[3] = {"3", "2", "1"};
-    for (int i = 0; i < 3; ++i)
-      p[i] = labelled(std::string("count:") + counts[i], art::circle(320, colors::white), counts[i], 210,
-                      Color::hex(0x263238));
-    p[3] = labelled("count:go", art::roundedBox(460, 300, 80, gold, colors::white, 14), "GO!", 170,
-                    Color::hex(0x263238));
+    for (int i = 0; i < 3; ++i) {
+      std::string key = std::string("count:") + counts[i];
+      p[i] = facingBoth(key + ":both", labelled(key, art::circle(320, colors::white), counts[i], 210, ink),
+                        kCountDownGap);
+    }
+    p[3] = facingBoth("count:go:both",
+                      labelled("count:go", art::roundedBox(460, 300, 80, gold, colors::white, 14), "GO!", 170, ink),
+                      kCountDownGap + 20);
     return p;
   }();
   return pictures;

@@ -10,6 +10,12 @@
 namespace duel {
 
 // The pictures every match shares: the count-down, the win banners.
+//
+// Everything meant for both players at once (the count-down, a draw) reads
+// from both sides of the table in one way: the picture carries its message
+// twice, upright in red's (lower) half and turned half round in blue's
+// (upper) half. `facingBoth` makes such a picture from a one-sided one, so
+// a single image (and its pop) serves both players.
 namespace MatchArt {
 // A painted shape with a bold word on it (cached by key).
 Sprite labelled(const std::string& key, const Sprite& base, const std::string& text, int textPx, Color textColor);
@@ -20,7 +26,10 @@ Sprite titleCard(const std::string& game, const std::string& text, int textPx,
                  const std::function<void(art::Painter&, const art::Shape& card)>& decorate);
 // A word alone, white, to be tinted by the image that shows it.
 Sprite word(const std::string& text, int px);
-// "3", "2", "1" and the start signal.
+// `picture` upright at the bottom and turned half round at the top, with
+// `gapPx` clear pixels between them (cached by key).
+Sprite facingBoth(const std::string& key, const Sprite& picture, int gapPx);
+// "3", "2", "1" and the start signal, each facing both players.
 const std::array<Sprite, 4>& countDown();
 }  // namespace MatchArt
 

@@ -12,6 +12,7 @@
 #include "shell/MultiRez.h"
 #include "shell/StartPanel.h"
 #include "shell/StartPanelManager.h"
+#include "shell/WinPanelScore.h"
 
 namespace duel {
 
@@ -20,7 +21,17 @@ namespace {
 // Reference units of the 1080 × 1920 design.
 constexpr float kScoreFont = 120.f;           // big enough to read across the table
 constexpr Vec2 kBackButtonSize{120.f, 120.f}; // a thumb's width
+// The back control sits in the bottom-left corner in every game, on the row
+// of red's score (which has the other corner): off the middle of the table,
+// where boards and play areas are, and out of blue's reach across it.
+constexpr Vec2 kBackButtonAt{84.f, 84.f};
 constexpr float kBannerFont = 110.f;
+constexpr float kFinalScoreFont = 80.f;
+// Each side's lines, from its own edge: the banner, then the final score
+// nearer the trophy in the middle.
+constexpr float kBannerY = 0.2f;
+constexpr float kFinalScoreY = 0.3f;
+constexpr Vec2 kLineSize{1000.f, 200.f};
 
 Entity* uiChild(Scene& s, Entity* parent, const std::string& name) {
   Entity* e = s.create(name, parent);
@@ -38,7 +49,8 @@ UiText* addText(Scene&, Entity* parent, const std::string& name, const std::stri
   return t;
 }
 
-Entity* winPanel(Scene& s, Entity* canvas, const std::string& name, Color side, const std::string& words) {
+Entity* winPanel(Scene& s, Entity* canvas, const std::string& name, Color side, const std::string& words,
+                 const MatchHud& hud) {
   Entity* p = uiChild(s, canvas, name);
   p->get<RectLayout>()->stretch();
   auto* bg = p->add<UiImage>();
@@ -48,14 +60,15 @@ Entity* winPanel(Scene& s, Entity* canvas, const std::string& name, Color side, 
   auto* cupImg = cup->add<UiImage>();
   cupImg->sprite = art::trophy(420);
   cupImg->raycastTarget = false;
-  // One banner reads from each side of the table.
-  UiText* near = addText(s, p, "Words", words, kBannerFont, colors::white);
-  near->outlineColor = side;
-  near->entity().get<RectLayout>()->anchorAt({0.5f, 0.25f}, {1000.f, 200.f});
-  UiText* far = addText(s, p, "WordsFar", words, kBannerFont, colors::white);
-  far->outlineColor = side;
-  far->entity().get<RectLayout>()->anchorAt({0.5f, 0.75f}, {1000.f, 200.f});
-  far->entity().transform().setLocalEuler({0, 0, 180});
+  for (UiText* t : MatchHud::textForBoth(s, p, "Words", words, kBannerFont, kBannerY)) t->outlineColor = side;
+  auto* score = p->add<WinPanelScore>();
+  score->redScore = hud.redScore;
+  score->blueScore = hud.blueScore;
+  auto lines = MatchHud::textForBoth(s, p, "Score", "", kFinalScoreFont, kFinalScoreY);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines[i]->outlineColor = side;
+    score->lines[i] = lines[i];
+  }
   p->setActive(false);
   return p;
 }
@@ -90,8 +103,8 @@ MatchHud MatchHud::build(Scene& s, Flow flow) {
   hud.redScore = red;
   hud.blueScore = blue;
 
-  hud.redWinPanel = winPanel(s, root, "RedWinPanel", colors::red, "RED WINS!");
-  hud.blueWinPanel = winPanel(s, root, "BlueWinPanel", colors::blue, "BLUE WINS!");
+  hud.redWinPanel = winPanel(s, root, "RedWinPanel", colors::red, "RED WINS!", hud);
+  hud.blueWinPanel = winPanel(s, root, "BlueWinPanel", colors::blue, "BLUE WINS!", hud);
 
   if (flow == Flow::CountDown) {
     Entity* panel = uiChild(s, root, "CountDownPanel");
@@ -153,7 +166,7 @@ MatchHud MatchHud::build(Scene& s, Flow flow) {
   }
 
   Entity* back = uiChild(s, root, "BackButton");
-  back->get<RectLayout>()->anchorAt({0.f, 0.5f}, kBackButtonSize, {kBackButtonSize.x * 0.6f, 0.f});
+  back->get<RectLayout>()->anchorAt({0.f, 0.f}, kBackButtonSize, kBackButtonAt);
   auto* disc = back->add<UiImage>();
   disc->sprite = art::circle(120, Color(0.1f, 0.12f, 0.16f, 0.75f));
   Entity* arrow = uiChild(s, back, "Arrow");
@@ -170,6 +183,16 @@ MatchHud MatchHud::build(Scene& s, Flow flow) {
   hud.whistleSound = addSource(audio, StockSound::Whistle);
   hud.clickSound = addSource(audio, StockSound::Click);
   return hud;
+}
+
+std::array<UiText*, 2> MatchHud::textForBoth(Scene& s, Entity* parent, const std::string& name,
+                                              const std::string& text, float size, float fromEdge) {
+  UiText* near = addText(s, parent, name, text, size, colors::white);
+  near->entity().get<RectLayout>()->anchorAt({0.5f, fromEdge}, kLineSize);
+  UiText* far = addText(s, parent, name + "Far", text, size, colors::white);
+  far->entity().get<RectLayout>()->anchorAt({0.5f, 1.f - fromEdge}, kLineSize);
+  far->entity().transform().setLocalEuler({0, 0, 180});
+  return {near, far};
 }
 
 void MatchHud::wire(Level& level) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 
 #include "engine/audio/AudioSource.h"
@@ -37,6 +38,12 @@ struct MatchHud {
   void wire(StartPanelManager& manager) const;
   // Hides the score texts for games that show the score their own way.
   void hideScores() const;
+
+  // Words for both players, white with an outline: one copy `fromEdge` of
+  // the height up from red's edge, one turned to face blue as far from the
+  // top ("name" and "nameFar").
+  static std::array<UiText*, 2> textForBoth(Scene& scene, Entity* parent, const std::string& name,
+                                            const std::string& text, float size, float fromEdge);
 };
 
 // Presses the on-screen back button when the player presses Escape or the

@@ -10,7 +10,8 @@ class Splash : public Component {
 };
 
 // Lowers the rendering quality and frees unused pictures and sounds when the
-// platform says memory runs low.
+// platform says memory runs low. One lives in the engine's kept scene for the
+// whole run (GameRegistry::registerScenes), so the menu and every game hear it.
 class LowMemoryHandler : public Component {
  public:
   void OnLowMemory();

@@ -40,7 +40,6 @@ void buildSplashScene(Scene& s) {
   auto* canvas = root->add<Canvas>();
   root->add<MultiRez>(Ref<Canvas>(canvas));
   root->add<MultiRez2>(Ref<Canvas>(canvas));
-  root->add<LowMemoryHandler>();
 
   // Red below, blue above: the two sides of every match.
   UiImage* redHalf = UiFactory::image(*root, "RedHalf", colors::red);

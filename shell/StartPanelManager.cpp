@@ -63,15 +63,20 @@ void StartPanelManager::CheckScore() {
   else if (player2Score >= maxScore) Player2Win();
 }
 
+// A match has one winner: a second win, however it is called, is refused.
 void StartPanelManager::Player1Win() {
+  if (isCompleted) return;
   isCompleted = true;
   StopInput();
+  OnWin(true);
   callLater("RedPanel", PanelDelay(), [this] { RedPanel(); });
 }
 
 void StartPanelManager::Player2Win() {
+  if (isCompleted) return;
   isCompleted = true;
   StopInput();
+  OnWin(false);
   callLater("BluePanel", PanelDelay(), [this] { BluePanel(); });
 }
 

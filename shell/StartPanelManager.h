@@ -29,9 +29,11 @@ class StartPanelManager : public Component {
   void StartBot();
   void GiveScorePlayer1();
   void GiveScorePlayer2();
+  // Decides a win at maxScore; games with more to decide here override it.
   virtual void CheckScore();
-  virtual void Player1Win();
-  virtual void Player2Win();
+  // End play for a red or blue win (once a match: a second call does nothing).
+  void Player1Win();
+  void Player2Win();
   virtual void RedPanel();
   virtual void BluePanel();
   void GoHome();
@@ -59,6 +61,8 @@ class StartPanelManager : public Component {
   virtual void ActivateBot() {}
   // Stops the players' input once a side has won.
   virtual void StopInput() {}
+  // The game's own steps when a side wins (called once a match).
+  virtual void OnWin(bool /*redWon*/) {}
   // The wait from the winning point to the panel.
   virtual float PanelDelay() const { return kPanelDelay; }
   // The game's own steps when the panel shows (most make the Complete reports here).

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <string>
 #include <unordered_map>
@@ -13,14 +14,18 @@ namespace duel {
 // Makes a clip, usually with Synth::render.
 using ClipRecipe = std::function<AudioClip()>;
 
-// The run's clips, each made once and shared. The stock sounds are made when
-// the bank is first used (the app does that at start-up); games add their
-// own under a name of their choosing.
+// The run's clips, each made once and shared; games add their own under a
+// name of their choosing. A stock sound is made the first time it is asked
+// for, except the menu's music: it takes longer than everything else
+// together, so the bank starts it on a worker thread when it is first used
+// (the app does that at start-up) and the menu takes it when it is ready.
+// The samples are the same on any thread, so nothing the game hears or does
+// depends on it.
 class SoundBank {
  public:
   static SoundBank& get();
 
-  ClipPtr stock(StockSound s) const { return stock_[static_cast<std::size_t>(s)]; }
+  ClipPtr stock(StockSound s) const;
   // The clip made under `name` (stock names included), or null.
   ClipPtr find(const std::string& name) const;
   // The clip under `name`; the recipe runs only the first time. An empty name
@@ -33,8 +38,10 @@ class SoundBank {
  private:
   SoundBank();
 
-  std::array<ClipPtr, std::size(kAllStockSounds)> stock_;
-  std::unordered_map<std::string, ClipPtr> clips_;
+  // Made on first use: a cache, so asking stays a const operation.
+  mutable std::array<ClipPtr, std::size(kAllStockSounds)> stock_;
+  mutable std::unordered_map<std::string, ClipPtr> clips_;
+  mutable std::future<AudioClip> music_;
 };
 
 }  // namespace duel

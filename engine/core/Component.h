@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/HookGuard.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 
@@ -70,6 +71,14 @@ class Component : public Tracked {
   // A finger began this frame on one of this entity's colliders.
   virtual void onPressed(const Touch&) {}
 
+  // Marks a fault in one of its hooks; true the first time for that hook.
+  bool noteFault(Hook hook) const {
+    std::uint32_t bit = 1u << static_cast<unsigned>(hook);
+    bool first = (faultedHooks_ & bit) == 0;
+    faultedHooks_ |= bit;
+    return first;
+  }
+
  protected:
   Component() = default;
 
@@ -84,6 +93,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool destroying_ = false;
   bool registered_ = false;
+  mutable std::uint32_t faultedHooks_ = 0;
 };
 
 }  // namespace duel

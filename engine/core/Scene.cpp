@@ -63,7 +63,7 @@ void Scene::runFrame(float dt) {
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (c && c->live_ && c->started_) c->onPhysicsStep();
+      if (c && c->live_ && c->started_) hooks::guarded(c, Hook::PhysicsStep, [c] { c->onPhysicsStep(); });
     }
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->onFixedStep(Clock::kFixedStep);
   }
@@ -75,7 +75,7 @@ void Scene::runFrame(float dt) {
   std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->live_ && c->started_) c->onFrame();
+    if (c && c->live_ && c->started_) hooks::guarded(c, Hook::Frame, [c] { c->onFrame(); });
   }
 
   runSequences();
@@ -85,7 +85,7 @@ void Scene::runFrame(float dt) {
   n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->live_ && c->started_) c->onAfterFrame();
+    if (c && c->live_ && c->started_) hooks::guarded(c, Hook::AfterFrame, [c] { c->onAfterFrame(); });
   }
 
   flushDestroys();
@@ -99,7 +99,7 @@ void Scene::runStarts() {
     for (Component* c : batch) {
       if (!c || !c->live_ || c->started_ || c->destroying_) continue;
       c->started_ = true;
-      c->onFirstFrame();
+      hooks::guarded(c, Hook::FirstFrame, [c] { c->onFirstFrame(); });
     }
   }
 }
@@ -132,7 +132,8 @@ bool Scene::resumeSequence(SeqEntry& s) {
     s.handle.destroy();
     s.handle = {};
     s.stopped = true;
-    if (err) std::rethrow_exception(err);
+    // A sequence that threw is over; its owner's game goes on.
+    if (err) hooks::guarded(s.owner, Hook::Sequence, [err] { std::rethrow_exception(err); });
     return false;
   }
   if (s.stopped) {
@@ -249,7 +250,7 @@ void Scene::runCalls() {
       if (c.at < now - Clock::kTimeEpsilon) c.at = now;  // after a hitch, no burst of catch-up calls
       c.frame = frame;
     }
-    if (fn) fn();
+    if (fn) hooks::guarded(c.owner, Hook::DelayedCall, fn);
   }
   calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const CallEntry& c) { return c.cancelled; }),
                calls_.end());
@@ -276,7 +277,7 @@ void Scene::destroyComponentNow(Component& c) {
   }
   stopSequencesOf(c);
   cancelCallsOf(c);
-  c.onDestroyed();
+  hooks::guarded(&c, Hook::Destroyed, [&c] { c.onDestroyed(); });
   std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
   std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
   c.markDead();

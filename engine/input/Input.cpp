@@ -44,6 +44,7 @@ void Input::reset() {
 }
 
 void Input::beginFrame() {
+  if (frameListener) frameListener();
   controls_.beginFrame();
   // Fingers that ended last frame are gone now.
   for (const Touch& t : all_) {

@@ -32,8 +32,10 @@ class Input {
 
   // Every event from outside the game (a screen, a keyboard, a pad, a script) enters here.
   void push(const InputEvent& e);
-  // Sees every pushed event as it arrives (the recorder listens here).
+  // Sees every pushed event as it arrives, and the start of every frame
+  // after the events before it (the recorder listens here).
   std::function<void(const InputEvent&)> listener;
+  std::function<void()> frameListener;
 
   void fingerDown(int fingerId, glm::vec2 screenPos) { push({InputEvent::Type::FingerDown, fingerId, 0, screenPos}); }
   void fingerMove(int fingerId, glm::vec2 screenPos) { push({InputEvent::Type::FingerMove, fingerId, 0, screenPos}); }

@@ -84,7 +84,7 @@ std::vector<RaycastHit> castRay(const b2World& world, Vec2 origin, Vec2 directio
 // The parts of a collider's entity (and of its body's, when that is another
 // entity) that hear about it, disabled ones too.
 template <class F>
-void tellListeners(Collider& self, F&& tell) {
+void tellListeners(Collider& self, Hook hook, F&& tell) {
   Entity* targets[2] = {&self.entity(), nullptr};
   if (Rigidbody* rb = self.attachedBody(); rb && &rb->entity() != targets[0]) targets[1] = &rb->entity();
   for (Entity* e : targets) {
@@ -93,7 +93,7 @@ void tellListeners(Collider& self, F&& tell) {
     std::size_t n = e->components().size();  // parts added by a handler hear from the next notice on
     for (std::size_t i = 0; i < n && alive && i < e->components().size(); ++i) {
       Component* c = e->components()[i].get();
-      if (c->isAlive()) tell(*c);
+      if (c->isAlive()) hooks::guarded(c, hook, [&] { tell(*c); });
     }
   }
 }
@@ -111,7 +111,7 @@ Contact contactFor(Collider& self, Collider& other, const PhysicsNotice& n, bool
 }
 
 void tellContact(Collider& self, const Contact& c, PhysicsNotice::Kind kind) {
-  tellListeners(self, [&](Component& comp) {
+  tellListeners(self, Hook::Contact, [&](Component& comp) {
     if (kind == PhysicsNotice::Kind::ContactBegin)
       comp.onContactBegin(c);
     else if (kind == PhysicsNotice::Kind::ContactStay)
@@ -122,7 +122,7 @@ void tellContact(Collider& self, const Contact& c, PhysicsNotice::Kind kind) {
 }
 
 void tellSensor(Collider& self, Collider& other, PhysicsNotice::Kind kind) {
-  tellListeners(self, [&](Component& comp) {
+  tellListeners(self, Hook::Sensor, [&](Component& comp) {
     if (kind == PhysicsNotice::Kind::SensorBegin)
       comp.onSensorBegin(other);
     else if (kind == PhysicsNotice::Kind::SensorStay)
@@ -283,7 +283,7 @@ void PhysicsWorld::onAfterFixedSteps() {
     std::size_t n = e.components().size();
     for (std::size_t i = 0; i < n && alive && i < e.components().size(); ++i) {
       Component* c = e.components()[i].get();
-      if (c->isAlive() && c->isLive()) c->onPressed(t);
+      if (c->isAlive() && c->isLive()) hooks::guarded(c, Hook::Pressed, [&] { c->onPressed(t); });
     }
   }
 }

@@ -6,10 +6,6 @@
 
 namespace duel {
 
-namespace {
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
-}  // namespace
-
 PixelRect PixelRect::united(const PixelRect& o) const {
   if (o.empty()) return *this;
   if (empty()) return o;
@@ -26,37 +22,8 @@ PixelRect PixelRect::clippedTo(int width, int height) const {
 }
 
 Image::Image(int w, int h, Color fillColor) : width(std::max(w, 0)), height(std::max(h, 0)) {
-  rgba.resize(static_cast<std::size_t>(width) * height * 4);
-  fill(fillColor);
-}
-
-Color Image::pixel(int x, int y) const {
-  if (!contains(x, y)) return colors::clear;
-  const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-  return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
-}
-
-void Image::setPixel(int x, int y, Color c) {
-  if (!contains(x, y)) return;
-  std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-  p[0] = toByte(c.r);
-  p[1] = toByte(c.g);
-  p[2] = toByte(c.b);
-  p[3] = toByte(c.a);
-}
-
-void Image::blendPixel(int x, int y, Color c, float coverage) {
-  if (!contains(x, y)) return;
-  float sa = std::clamp(c.a * coverage, 0.f, 1.f);
-  if (sa <= 0.f) return;
-  Color d = pixel(x, y);
-  float oa = sa + d.a * (1.f - sa);
-  if (oa <= 0.f) {
-    setPixel(x, y, colors::clear);
-    return;
-  }
-  auto mix = [&](float s, float dc) { return (s * sa + dc * d.a * (1.f - sa)) / oa; };
-  setPixel(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), oa});
+  rgba.resize(static_cast<std::size_t>(width) * height * 4);  // clear already
+  if (fillColor != colors::clear) fill(fillColor);
 }
 
 void Image::fill(Color c) {

@@ -1,15 +1,33 @@
 #include "engine/testing/Harness.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace duel {
 
-Harness::Harness(std::uint64_t seed, Vec2 screen) {
+Harness::Harness(std::uint64_t seed, Vec2 screen) : faultsSeen_(hooks::faultCount()) {
   Rand::seed(seed);
   DebugLog::clear();
   engine_.setScreenSize(screen);
+}
+
+std::uint64_t Harness::hookFaults() const { return hooks::faultCount() - faultsAtStart_; }
+
+void Harness::frame(float dt) {
+  engine_.frame(dt);
+  std::uint64_t now = hooks::faultCount();
+  if (now == faultsSeen_) return;
+  faultsSeen_ = now;
+  if (allowHookFaults) return;
+  std::string line = "a hook failed (see the debug log)";
+  for (auto it = DebugLog::lines().rbegin(); it != DebugLog::lines().rend(); ++it)
+    if (it->rfind("Hook fault", 0) == 0) {
+      line = *it;
+      break;
+    }
+  throw std::runtime_error(line);
 }
 
 Harness::~Harness() = default;
@@ -28,10 +46,10 @@ bool Harness::load(const std::string& sceneName) {
 }
 
 void Harness::step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_.frame(frameTime);
+  for (int i = 0; i < frames; ++i) frame(frameTime);
 }
 
-void Harness::stepFrame(float dt) { engine_.frame(dt); }
+void Harness::stepFrame(float dt) { frame(dt); }
 
 void Harness::run(float seconds) {
   int frames = static_cast<int>(seconds / frameTime + 0.5f);

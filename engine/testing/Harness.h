@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HookGuard.h"
 
 namespace duel {
 
@@ -29,6 +30,12 @@ class Harness {
   bool load(const std::string& sceneName);
 
   float frameTime = kDefaultFrame;
+  // An exception caught in a component's hook fails the test: the frame
+  // that saw it throws with the fault's log line. A test that means to
+  // cause one turns this on and reads hookFaults().
+  bool allowHookFaults = false;
+  std::uint64_t hookFaults() const;
+
   void step(int frames = 1);
   void stepFrame(float dt);  // one frame of a chosen length
   // Runs whole frames until `seconds` of game time have passed.
@@ -71,6 +78,10 @@ class Harness {
   }
 
  private:
+  void frame(float dt);
+
+  std::uint64_t faultsAtStart_ = hooks::faultCount();
+  std::uint64_t faultsSeen_;
   Engine engine_;
   std::map<int, Vec2> lastPos_;
 };

@@ -68,7 +68,8 @@ void TweenSystem::onAdvance(float dt) {
   // wait for the next frame) and stop others while this runs.
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     std::shared_ptr<Tween> t = tweens_[i];
-    t->advance(dt, c.unscaledFrameTime, c.frameCount);
+    if (!hooks::guarded(nullptr, Hook::Tween, [&] { t->advance(dt, c.unscaledFrameTime, c.frameCount); }))
+      t->stop(false);  // a tween that failed once is over
   }
   dropEnded();
 }

@@ -183,6 +183,8 @@ void ScrollView::syncScrollbar() {
   }
   RectLayout* c = content.get();
   float contentHeight = c ? c->referenceSize().y : 0.f;
+  // A scrollbar shows only when there is something to scroll.
+  bar->entity().setActive(scrollRange() > kScrollbarSlack);
   bar->setSize(contentHeight > 0.f ? viewHeight() / contentHeight : 1.f);
   bar->setValue(normalizedPosition(), false);
   lastWritten_ = bar->value();

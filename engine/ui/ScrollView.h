@@ -51,6 +51,9 @@ class ScrollView : public UiControl {
   void onFirstFrame() override { started_ = true; }
   void onAfterFrame() override;
 
+  // Reference units of overflow below which the content counts as fitting.
+  static constexpr float kScrollbarSlack = 0.5f;
+
  private:
   float localY(Vec2 screen) const;
   void setOffset(float offset);

@@ -6,7 +6,7 @@
 namespace duel {
 
 void UiButton::click() {
-  if (isLive() && interactable) onClick.raise();
+  if (isLive() && interactable) hooks::guarded(this, Hook::Click, [this] { onClick.raise(); });
 }
 
 bool UiButton::inside(Vec2 screen) const { return rect()->frame().contains(screen); }

@@ -34,6 +34,17 @@ SideKeys SideKeys::tapOn(std::string entityName, std::string main) {
   return k;
 }
 
+SideKeys SideKeys::stepBetween(std::function<std::vector<Vec2>(Scene&)> points, float cursorSize, std::string move,
+                               std::string main) {
+  SideKeys k;
+  k.aim = Aim::Points;
+  k.points = std::move(points);
+  k.cursorSize = cursorSize;
+  k.move = std::move(move);
+  k.main = std::move(main);
+  return k;
+}
+
 bool GameKeys::add(const std::string& gameName, std::function<GameKeys()> make) {
   registry()[gameName] = std::move(make);
   return true;

@@ -32,6 +32,9 @@ struct SideKeys {
   // The main action presses one world point, or the middle of a named entity.
   static SideKeys tapAt(Vec2 at, std::string main);
   static SideKeys tapOn(std::string entityName, std::string main);
+  // A highlight of `cursorSize` that steps between `points`; the main action presses there.
+  static SideKeys stepBetween(std::function<std::vector<Vec2>(Scene&)> points, float cursorSize, std::string move,
+                              std::string main);
 };
 
 // A game's bindings, declared in the game's own folder and registered by name.

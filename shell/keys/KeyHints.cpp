@@ -1,5 +1,7 @@
 #include "shell/keys/KeyHints.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -11,8 +13,11 @@ namespace duel {
 
 namespace {
 constexpr float kFont = 40.f;
-constexpr Vec2 kTextBox{1000.f, 130.f};
+constexpr Vec2 kTextBox{1000.f, 130.f};  // for one line of words
+constexpr float kLineHeight = 50.f;       // each line more
 constexpr float kFromEdge = 0.2f;  // clear of the score texts and the back button
+// Half the clear middle between the count-down's two pictures, a little in.
+constexpr float kCountDownGap = 265.f;
 const Color kShade = Color(0.f, 0.f, 0.f, 0.55f);
 
 UiText* hintText(Entity& canvas, const std::string& name, float y, bool turned) {
@@ -26,6 +31,19 @@ UiText* hintText(Entity& canvas, const std::string& name, float y, bool turned) 
   t->raycastTarget = false;
   return t;
 }
+// The shade grows with the number of lines. Over the count-down it sits in
+// the clear middle between the two sides' pictures, against its own side's;
+// once play is open, near its player's edge, clear of the play in the middle.
+void place(UiText& text, Side side, bool overCountDown) {
+  const auto lines = static_cast<float>(std::count(text.text.begin(), text.text.end(), '\n'));
+  const Vec2 size{kTextBox.x, kTextBox.y + lines * kLineHeight};
+  const float away = side == Side::Red ? -1.f : 1.f;  // from the middle towards the side's edge
+  RectLayout* layout = text.entity().parent()->get<RectLayout>();
+  if (overCountDown)
+    layout->anchorAt({0.5f, 0.5f}, size, {0.f, away * (kCountDownGap - size.y / 2.f)});
+  else
+    layout->anchorAt({0.5f, 0.5f + away * (0.5f - kFromEdge)}, size);
+}
 }  // namespace
 
 std::string KeyHints::words(Side side, const SideKeys& k, InputDevice device) {
@@ -34,7 +52,7 @@ std::string KeyHints::words(Side side, const SideKeys& k, InputDevice device) {
   std::string out;
   auto add = [&](const std::string& key, const std::string& what) {
     if (what.empty()) return;
-    if (!out.empty()) out += "    ";
+    if (!out.empty()) out += "\n";  // one binding a line: none is split by wrapping
     out += key + "  " + what;
   };
   if (k.aim != SideKeys::Aim::Fixed) add(pad ? "Stick" : red ? "W A S D" : "Arrows", k.move);
@@ -67,6 +85,12 @@ void KeyHints::onFrame() {
     redText->text = words(Side::Red, keys.red, device);
     blueText->text = words(Side::Blue, keys.blue, device);
     shownFor_ = device;
+    placedOver_.reset();
+  }
+  if (placedOver_ != panelUp) {
+    place(*redText, Side::Red, panelUp);
+    place(*blueText, Side::Blue, panelUp);
+    placedOver_ = panelUp;
   }
   redText->entity().parent()->setActive(shown);
   blueText->entity().parent()->setActive(shown && GameManager::Instance().IsPlayerVsPlayer);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,8 +10,8 @@ namespace duel {
 
 // The keys of both sides, written near each player's edge (blue's turned to
 // face the far side) while the match opens, when a keyboard or a pad was the
-// last input used: over the count-down or the start panel and a few seconds
-// after it.
+// last input used: between the two pictures of the count-down or the start
+// panel, then near the edges for a few seconds after it.
 class KeyHints : public Component {
  public:
   static constexpr float kLinger = 4.f;  // seconds the hint stays once play is open
@@ -21,7 +22,8 @@ class KeyHints : public Component {
   GameKeys keys;
 
   static KeyHints* build(Scene& scene, const GameKeys& keys);
-  // The words for one side on one device, e.g. "W A S D  choose   Space  drop".
+  // The words for one side on one device, one binding a line, e.g.
+  // "W A S D  choose\nSpace  drop".
   static std::string words(Side side, const SideKeys& k, InputDevice device);
 
   void onFrame() override;
@@ -29,6 +31,7 @@ class KeyHints : public Component {
  private:
   double closedAt_ = 0.0;
   InputDevice shownFor_ = InputDevice::Touch;
+  std::optional<bool> placedOver_;  // whether the shades sit over the count-down now
 };
 
 }  // namespace duel

@@ -16,6 +16,7 @@ struct GameInfo {
   Sprite titleSprite;
   Sprite infoSprite;
   Sprite bgSprite;
+  std::string rules;  // what to do, shown under the instructions picture
   // Paints the panel's pictures when they are first needed (empty: they are there already).
   std::function<CatalogueArt()> makeArt;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/render/art/Icons.h"
 #include "engine/render/art/Primitives.h"
@@ -21,71 +23,133 @@ struct Box {
   float x, y, w, h;
 };
 
-Color premultiplied(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+// One sample position along an axis of the source: the two pixels around it
+// and how far it lies from the first towards the second.
+struct Tap {
+  int first, second;
+  float t;
+};
+
+// The sample positions of `count` destination pixels from `start`, `taps` a
+// pixel, over `length` source pixels shown at `scale`; they keep to the source.
+std::vector<Tap> tapsAlong(int start, int count, int taps, float origin, float scale, int length) {
+  std::vector<Tap> out;
+  out.reserve(static_cast<std::size_t>(count) * taps);
+  for (int i = start; i < start + count; ++i)
+    for (int k = 0; k < taps; ++k) {
+      float u = (i + (k + 0.5f) / taps - origin) / scale - 0.5f;
+      int u0 = static_cast<int>(std::floor(u));
+      out.push_back({std::clamp(u0, 0, length - 1), std::clamp(u0 + 1, 0, length - 1), u - u0});
+    }
+  return out;
+}
 
 // Draws the sprite's pixels into `box` of `dst` (image pixels, top-left),
 // as large as fits with its shape kept, centred, smoothly resampled.
 void drawFitted(Image& dst, const Sprite& sprite, Box box) {
   if (!sprite.valid()) return;
   const Image& src = sprite.texture->image();
-  Vec4 r = sprite.region;
-  float scale = std::min(box.w / r.z, box.h / r.w);
-  float w = r.z * scale, h = r.w * scale;
-  float ox = box.x + (box.w - w) * 0.5f, oy = box.y + (box.h - h) * 0.5f;
-  auto at = [&](int x, int y) {
-    x = std::clamp(x, static_cast<int>(r.x), static_cast<int>(r.x + r.z) - 1);
-    y = std::clamp(y, static_cast<int>(r.y), static_cast<int>(r.y + r.w) - 1);
-    return premultiplied(src.pixel(x, y));
-  };
+  const Vec4 r = sprite.region;
+  const int rx = static_cast<int>(r.x), ry = static_cast<int>(r.y);
+  const int rw = std::min(static_cast<int>(r.z), src.width - rx), rh = std::min(static_cast<int>(r.w), src.height - ry);
+  if (rw <= 0 || rh <= 0 || rx < 0 || ry < 0) return;
+  const float scale = std::min(box.w / r.z, box.h / r.w);
+  const float w = r.z * scale, h = r.w * scale;
+  const float ox = box.x + (box.w - w) * 0.5f, oy = box.y + (box.h - h) * 0.5f;
   // Shrinking a lot: average a few samples per pixel so thin lines survive.
-  int taps = std::clamp(static_cast<int>(std::ceil(1.f / scale)), 1, 4);
-  for (int y = static_cast<int>(oy); y < static_cast<int>(std::ceil(oy + h)); ++y)
-    for (int x = static_cast<int>(ox); x < static_cast<int>(std::ceil(ox + w)); ++x) {
-      if (!dst.contains(x, y)) continue;
+  const int taps = std::clamp(static_cast<int>(std::ceil(1.f / scale)), 1, 4);
+
+  // The region premultiplied once, so a sample is four plain lerps.
+  std::vector<Color> pre(static_cast<std::size_t>(rw) * rh);
+  for (int y = 0; y < rh; ++y)
+    for (int x = 0; x < rw; ++x) {
+      Color c = src.pixel(rx + x, ry + y);
+      pre[static_cast<std::size_t>(y) * rw + x] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    }
+  const int x0 = std::max(static_cast<int>(ox), 0), x1 = std::min(static_cast<int>(std::ceil(ox + w)), dst.width);
+  const int y0 = std::max(static_cast<int>(oy), 0), y1 = std::min(static_cast<int>(std::ceil(oy + h)), dst.height);
+  if (x0 >= x1 || y0 >= y1) return;
+  const std::vector<Tap> columns = tapsAlong(x0, x1 - x0, taps, ox, scale, rw);
+  const std::vector<Tap> rows = tapsAlong(y0, y1 - y0, taps, oy, scale, rh);
+  const float n = static_cast<float>(taps * taps);
+  for (int y = y0; y < y1; ++y) {
+    const Tap* vy = &rows[static_cast<std::size_t>(y - y0) * taps];
+    for (int x = x0; x < x1; ++x) {
+      const Tap* ux = &columns[static_cast<std::size_t>(x - x0) * taps];
       Color sum{0, 0, 0, 0};
-      for (int ty = 0; ty < taps; ++ty)
+      for (int ty = 0; ty < taps; ++ty) {
+        const Color* above = &pre[static_cast<std::size_t>(vy[ty].first) * rw];
+        const Color* below = &pre[static_cast<std::size_t>(vy[ty].second) * rw];
         for (int tx = 0; tx < taps; ++tx) {
-          float u = r.x + (x + (tx + 0.5f) / taps - ox) / scale - 0.5f;
-          float v = r.y + (y + (ty + 0.5f) / taps - oy) / scale - 0.5f;
-          int u0 = static_cast<int>(std::floor(u)), v0 = static_cast<int>(std::floor(v));
-          float fu = u - u0, fv = v - v0;
-          Color top = Color::lerp(at(u0, v0), at(u0 + 1, v0), fu);
-          Color bottom = Color::lerp(at(u0, v0 + 1), at(u0 + 1, v0 + 1), fu);
-          Color c = Color::lerp(top, bottom, fv);
+          const Tap& u = ux[tx];
+          Color top = Color::lerp(above[u.first], above[u.second], u.t);
+          Color bottom = Color::lerp(below[u.first], below[u.second], u.t);
+          Color c = Color::lerp(top, bottom, vy[ty].t);
           sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
         }
-      float n = static_cast<float>(taps * taps);
+      }
       float a = sum.a / n;
       if (a <= 0.f) continue;
-      dst.blendPixel(x, y, Color(sum.r / n / a, sum.g / n / a, sum.b / n / a, 1.f), a);
+      Image::blendInto(dst.at(x, y), Color(sum.r / n / a, sum.g / n / a, sum.b / n / a, 1.f), a);
     }
+  }
 }
 
 // Blends white text pixels, tinted, centred in `box` (image pixels, top-left).
 void stampText(Image& dst, const Image& text, Box box, Color tint) {
   int ox = static_cast<int>(box.x + (box.w - text.width) * 0.5f);
   int oy = static_cast<int>(box.y + (box.h - text.height) * 0.5f);
-  for (int y = 0; y < text.height; ++y)
-    for (int x = 0; x < text.width; ++x) {
-      Color t = text.pixel(x, y);
-      if (t.a > 0.f && dst.contains(ox + x, oy + y)) dst.blendPixel(ox + x, oy + y, tint, t.a);
-    }
+  for (int y = std::max(0, -oy); y < std::min(text.height, dst.height - oy); ++y)
+    for (int x = std::max(0, -ox); x < std::min(text.width, dst.width - ox); ++x)
+      if (std::uint8_t a = text.at(x, y)[3]) Image::blendInto(dst.at(ox + x, oy + y), tint, a / 255.f);
 }
 
-// The title as large as fits the box, from kTitlePx down: on one line while
-// it still reads well that way (so a long word is never broken), else wrapped.
+// Every card's title at one size; a name too long for one line wraps onto
+// a second at the same size, so the catalogue reads as one list.
 TexturePtr fittedTitle(const std::string& title, Box box) {
-  constexpr int kTitlePx = 40, kSmallestPx = 22, kSmallestOneLinePx = 30;
-  auto fits = [&](const TexturePtr& t) { return t && t->width() <= box.w && t->height() <= box.h; };
-  for (int px = kTitlePx; px >= kSmallestOneLinePx; px -= 2)
-    if (TexturePtr line = TextRenderer::render(title, px, TextRenderer::kBoldFont, 0, AlignX::Centre); fits(line))
-      return line;
-  TexturePtr fitted;
-  for (int px = kTitlePx; px >= kSmallestPx; px -= 2) {
-    fitted = TextRenderer::render(title, px, TextRenderer::kBoldFont, static_cast<int>(box.w), AlignX::Centre);
-    if (!fitted || fits(fitted)) break;
-  }
-  return fitted;
+  constexpr int kTitlePx = 32;  // the longest one-word name, "Whack-a-Mole", still fits one line
+  TexturePtr line = TextRenderer::render(title, kTitlePx, TextRenderer::kBoldFont, 0, AlignX::Centre);
+  if (line && line->width() <= box.w) return line;
+  return TextRenderer::render(title, kTitlePx, TextRenderer::kBoldFont, static_cast<int>(box.w), AlignX::Centre);
+}
+
+// The card's layout, in image pixels from the top-left.
+constexpr float kCardMargin = 8.f;  // room for the shadow
+constexpr Box kPlate{26.f, 24.f, kCardWidth - 52.f, kCardWidth - 52.f};  // the picture's square
+constexpr Box kCaption{22.f, kPlate.y + kPlate.h + 6.f, kCardWidth - 44.f,
+                       kCardHeight - kCardMargin - kPlate.y - kPlate.h - 14.f};
+
+// The square under the picture, in painter pixels.
+art::Shape plateShape() {
+  return roundedBox({kPlate.x + kPlate.w / 2, kCardHeight - kPlate.y - kPlate.h / 2}, {kPlate.w / 2, kPlate.h / 2}, 24.f);
+}
+
+// The card under its picture and title: shadow, white face, accent rim and
+// the picture's plate, shaded from light at the top. The same for every card
+// of an accent, so it is painted once for them.
+Sprite cardBackground(Color accent) {
+  return art::paintSprite(art::SpriteKey("menuCardBackground", accent), kCardWidth, kCardHeight,
+                          [accent](art::Painter& p) {
+                            const float W = kCardWidth, H = kCardHeight;
+                            art::Shape card =
+                                roundedBox({W / 2, H / 2 + 2.f}, {W / 2 - kCardMargin, H / 2 - kCardMargin}, 34.f);
+                            p.shadow(card, {0.f, -5.f}, 6.f, Color(0.f, 0.f, 0.f, 0.28f));
+                            p.fill(card, kPaper);
+                            p.fill(card.outline(6.f, art::StrokeAlign::Inside), accent);
+                            p.fill(plateShape(), art::linearGradient({0.f, H - kPlate.y}, art::shade(accent, 0.82f),
+                                                                     {0.f, H - kPlate.y - kPlate.h},
+                                                                     art::shade(accent, 0.6f)));
+                          });
+}
+
+// What a card shows until it is painted: its background with the plate a
+// plain tint of the accent. One per accent, shared by its cards.
+Sprite cardPlaceholder(Color accent) {
+  return art::paintSprite(art::SpriteKey("menuCardPlaceholder", accent), kCardWidth, kCardHeight,
+                          [accent](art::Painter& p) {
+                            p.image() = cardBackground(accent).texture->image();
+                            p.fill(plateShape(), art::shade(accent, 0.72f));
+                          });
 }
 
 }  // namespace
@@ -106,25 +170,23 @@ Color groupColor(const std::string& group) {
   return Color::hex(0x78909C);
 }
 
-Sprite catalogueCard(const std::string& gameName, const Sprite& picture, const std::string& title, Color accent) {
-  const float W = kCardWidth, H = kCardHeight;
-  const float margin = 8.f;                 // room for the shadow
-  const Box plate{26.f, 24.f, W - 52.f, W - 52.f};  // the picture's square
-  const Box caption{22.f, plate.y + plate.h + 6.f, W - 44.f, H - margin - plate.y - plate.h - 14.f};
-  return art::paintSprite(art::SpriteKey("menuCard", gameName, title, accent), kCardWidth, kCardHeight,
-                          [&](art::Painter& p) {
-                            art::Shape card = roundedBox({W / 2, H / 2 + 2.f}, {W / 2 - margin, H / 2 - margin}, 34.f);
-                            p.shadow(card, {0.f, -5.f}, 6.f, Color(0.f, 0.f, 0.f, 0.28f));
-                            p.fill(card, kPaper);
-                            p.fill(card.outline(6.f, art::StrokeAlign::Inside), accent);
-                            Vec2 plateCentre{plate.x + plate.w / 2, H - plate.y - plate.h / 2};
-                            p.fill(roundedBox(plateCentre, {plate.w / 2, plate.h / 2}, 24.f),
-                                   art::linearGradient({0.f, H - plate.y}, art::shade(accent, 0.82f),
-                                                       {0.f, H - plate.y - plate.h}, art::shade(accent, 0.6f)));
-                            Image& img = p.image();
-                            drawFitted(img, picture, {plate.x + 12.f, plate.y + 12.f, plate.w - 24.f, plate.h - 24.f});
-                            if (TexturePtr t = fittedTitle(title, caption)) stampText(img, t->image(), caption, kInk);
-                          });
+Sprite catalogueCard(const std::string& gameName, std::function<Sprite()> picture, const std::string& title,
+                     Color accent) {
+  // The game's picture is made in a step of its own, so no frame has to
+  // wait for both the game's painting and the card's.
+  auto shown = std::make_shared<Sprite>();
+  auto makePicture = [picture = std::move(picture), shown] {
+    if (picture) *shown = picture();
+  };
+  return art::paintSpriteLater(
+      art::SpriteKey("menuCard", gameName, title, accent), cardPlaceholder(accent).texture->image(),
+      [shown, title, accent](art::Painter& p) {
+        Image& img = p.image();
+        img = cardBackground(accent).texture->image();
+        drawFitted(img, *shown, {kPlate.x + 12.f, kPlate.y + 12.f, kPlate.w - 24.f, kPlate.h - 24.f});
+        if (TexturePtr t = fittedTitle(title, kCaption)) stampText(img, t->image(), kCaption, kInk);
+      },
+      makePicture);
 }
 
 Sprite gear(int sizePx, Color color) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -20,8 +21,11 @@ inline constexpr int kCardHeight = 380;
 Sprite backdrop();
 // The accent of a catalogue group (board, sports, arena, reflex).
 Color groupColor(const std::string& group);
-// A catalogue card: the game's picture on a tinted plate and its title under it.
-Sprite catalogueCard(const std::string& gameName, const Sprite& picture, const std::string& title, Color accent);
+// A catalogue card: the game's picture on a tinted plate and its title under
+// it. Until art::finishPainting paints it (which is when `picture` is asked
+// for) it shows its frame with a plain plate in the accent's tint.
+Sprite catalogueCard(const std::string& gameName, std::function<Sprite()> picture, const std::string& title,
+                     Color accent);
 // The settings button's cog.
 Sprite gear(int sizePx, Color color);
 // A slider's knob: a disc of the slider's colour with a white heart of light.

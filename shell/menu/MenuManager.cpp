@@ -103,6 +103,7 @@ void MenuManager::SetGamePanel(int selectedIndex) {
   if (bg) bg->sprite = game.bgSprite;
   if (info) info->sprite = game.infoSprite;
   if (title) title->sprite = game.titleSprite;
+  if (rulesText) rulesText->text = game.rules;
 }
 
 void MenuManager::SetIsPlayers(bool state) {

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiScrollbar.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/UiSlider.h"
 #include "shell/Unique.h"
 #include "shell/menu/GameInfo.h"
@@ -26,6 +27,7 @@ class MenuManager : public Component, public Unique<MenuManager> {
   int gameIndex = 0;
   Ref<Entity> gamePanel;
   Ref<UiImage> bg, title, info;
+  Ref<UiText> rulesText;  // the selected game's rules, under its instructions picture
   Ref<Entity> difficultyPanel;
   Ref<UiSlider> diffBar;
   Ref<Entity> normalImg, hardImg;

@@ -9,6 +9,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/AnimationPlayer.h"
 #include "engine/render/art/Icons.h"
+#include "engine/render/art/Primitives.h"
+#include "engine/render/art/SpriteKey.h"
 #include "engine/render/art/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
@@ -17,6 +19,7 @@
 #include "shell/LoadingFiller.h"
 #include "shell/MatchArt.h"
 #include "shell/MultiRez.h"
+#include "shell/menu/CataloguePainter.h"
 #include "shell/menu/MenuArt.h"
 #include "shell/menu/MenuManager.h"
 
@@ -52,12 +55,19 @@ constexpr float kFillTime = 1.f;          // the loading bar on a return from a 
 constexpr float kMusicVolume = 0.5f;      // the music sits under the clicks
 constexpr float kButtonFont = 60.f;
 constexpr float kHeadingFont = 76.f;
-constexpr Vec2 kGameCard{940.f, 1500.f};
+// The game's panel takes nearly the whole screen: its picture and its rules
+// are what a new player reads before choosing.
+constexpr Vec2 kGameCard{980.f, 1760.f};
+constexpr float kRulesFont = 42.f;  // capitals of about 15 px on a 540 × 960 phone
 constexpr Vec2 kCloseSize{120.f, 120.f};
 constexpr Vec2 kCloseOffset{-30.f, -30.f};  // on the card's corner, clear of its heading
 constexpr Color kOverlay{0.f, 0.f, 0.f, 0.55f};  // dims the catalogue behind an open panel
 constexpr Color kTrackColor = Color::hex(0xCFD8DC);
 constexpr Color kPlay = Color::hex(0x43A047);
+// The bot's three strengths: their words, and the slider's track under them.
+constexpr Color kEasy = kPlay;
+constexpr Color kMedium = Color::hex(0xFB8C00);
+constexpr Color kHard = colors::red;
 constexpr Color kGold = Color::hex(0xFFB300);
 
 using MenuCall = std::function<void(MenuManager&)>;
@@ -239,22 +249,24 @@ Entity* catalogue(Entity& root, MenuManager& menu, TutorialAnimator& tutorial) {
     GameInfo info;
     info.gameName = game.name;
     info.buildIndex = game.buildIndex;
+    info.rules = game.rules;
     AnimationGroup group{game.name, {}, {}};
     auto fullArt = [&game] { return completeArt(game); };
-    Sprite picture;
+    std::function<Sprite()> picture;
     if (game.makeButton) {
-      // Only the buttons are painted now; the rest when the game is picked.
-      picture = game.makeButton();
+      // Nothing is painted now: the button with its card, the rest when the game is picked.
+      picture = game.makeButton;
       info.makeArt = fullArt;
       group.makeFrames = [fullArt] { return fullArt().tutorial; };
     } else {
       CatalogueArt art = fullArt();
-      picture = art.button;
+      picture = [button = art.button] { return button; };
       info.titleSprite = art.title;
       info.infoSprite = art.info;
       info.bgSprite = art.background;
       group.frames = std::move(art.tutorial);
     }
+    // The card shows its placeholder until the catalogue painter's turn comes.
     info.buttonSprite = MenuArt::catalogueCard(game.name, picture, game.title, MenuArt::groupColor(game.group));
     menu.gameInfos.push_back(std::move(info));
     tutorial.animationGroups.push_back(std::move(group));
@@ -277,6 +289,9 @@ Entity* catalogue(Entity& root, MenuManager& menu, TutorialAnimator& tutorial) {
   }
   grid->apply();
   content.add<AnimationPlayer>()->addClip(std::move(entry));
+  auto* painter = content.add<CataloguePainter>();
+  painter->menu = &menu;
+  painter->viewport = view->viewport();
   return &content;
 }
 
@@ -335,14 +350,18 @@ void gamePanel(Entity& root, MenuManager& menu) {
   Entity* panel = modal(root, "GamePanel", kGameCard, card);
   UiImage* bg = picture(*card, "Bg", Sprite(), {0.5f, 0.5f}, kGameCard - Vec2(28.f));
   // A dark band under the game's title, so a white or a bright title reads alike.
-  picture(*card, "TitlePlate", art::roundedBox(800, 220, 40.f, MenuArt::kInk.withAlpha(0.8f)), {0.5f, 1.f},
-          {800.f, 220.f}, {0.f, -190.f});
-  UiImage* title = picture(*card, "Title", Sprite(), {0.5f, 1.f}, {720.f, 180.f}, {0.f, -190.f});
+  picture(*card, "TitlePlate", art::roundedBox(800, 200, 40.f, MenuArt::kInk.withAlpha(0.8f)), {0.5f, 1.f},
+          {800.f, 200.f}, {0.f, -150.f});
+  UiImage* title = picture(*card, "Title", Sprite(), {0.5f, 1.f}, {720.f, 170.f}, {0.f, -150.f});
   title->preserveAspect = true;
-  picture(*card, "InfoPlate", art::roundedBox(840, 640, 36.f, MenuArt::kPaper.withAlpha(0.88f)), {0.5f, 1.f},
-          {840.f, 640.f}, {0.f, -640.f});
-  UiImage* info = picture(*card, "Info", Sprite(), {0.5f, 1.f}, {800.f, 600.f}, {0.f, -640.f});
+  // The instructions picture is its own card, as large as the panel allows;
+  // the rules read under it on a plate of their own.
+  UiImage* info = picture(*card, "Info", Sprite(), {0.5f, 1.f}, {900.f, 600.f}, {0.f, -570.f});
   info->preserveAspect = true;
+  picture(*card, "RulesPlate", art::roundedBox(900, 360, 36.f, MenuArt::kPaper.withAlpha(0.92f)), {0.5f, 1.f},
+          {900.f, 360.f}, {0.f, -1070.f});
+  UiText* rules = label(*card, "Rules", "", kRulesFont, MenuArt::kInk, {0.5f, 1.f}, {860.f, 340.f}, {0.f, -1070.f});
+  rules->raycastTarget = false;
   wordButton(*card, "PlayerVsPlayer", "Player vs Player", colors::red, {800.f, 140.f}, {0.5f, 0.f}, {0.f, 420.f})
       ->onClick.add(call(ref, [](MenuManager& m) { m.SetIsPlayers(true); }));
   wordButton(*card, "PlayerVsBot", "Player vs Bot", colors::blue, {800.f, 140.f}, {0.5f, 0.f}, {0.f, 255.f})
@@ -354,15 +373,29 @@ void gamePanel(Entity& root, MenuManager& menu) {
   menu.bg = bg;
   menu.title = title;
   menu.info = info;
+  menu.rulesText = rules;
+}
+
+// The slider's track runs through the colours of the three words: green
+// at Easy, orange at Medium, red at Hard.
+Sprite difficultyTrack(int w, int h) {
+  return art::paintSprite(art::SpriteKey("menuDifficultyTrack", w, h), w, h, [w, h](art::Painter& p) {
+    const float width = static_cast<float>(w);
+    p.fill(art::shapes::roundedBox(p.centre(), p.centre() - Vec2(1.f), h * 0.5f), [width](Vec2 at) {
+      float t = std::clamp(at.x / width, 0.f, 1.f) * 2.f;
+      return t < 1.f ? Color::lerp(kEasy, kMedium, t) : Color::lerp(kMedium, kHard, t - 1.f);
+    });
+  });
 }
 
 void difficultyPanel(Entity& root, MenuManager& menu) {
   Ref<MenuManager> ref(&menu);
   Entity* card = nullptr;
-  Entity* panel = modal(root, "DifficultyPanel", {900.f, 1240.f}, card);
+  // As large as the game's panel it covers, so one close button shows.
+  Entity* panel = modal(root, "DifficultyPanel", kGameCard, card);
   label(*card, "Heading", "Choose the bot", kHeadingFont, MenuArt::kInk, {0.5f, 1.f}, {700.f, 110.f}, {0.f, -115.f});
 
-  const Vec2 faceAt{0.f, -420.f};
+  const Vec2 faceAt{0.f, -480.f};
   // Medium: two gold stars beside the face; Hard: a red ring and red stars.
   Entity* normal = uiChild(*card, "NormalImg");
   normal->get<RectLayout>()->stretch();
@@ -376,12 +409,12 @@ void difficultyPanel(Entity& root, MenuManager& menu) {
     picture(*hard, side < 0 ? "FlameLeft" : "FlameRight", art::star(128, colors::red, 7, 0.5f), {0.5f, 1.f},
             {120.f, 120.f}, faceAt + Vec2(side * 280.f, 60.f));
   UiImage* face = picture(*card, "Emoticon", Sprite(), {0.5f, 1.f}, {320.f, 320.f}, faceAt);
-  UiImage* word = picture(*card, "DiffImg", Sprite(), {0.5f, 1.f}, {520.f, 150.f}, {0.f, -700.f});
+  UiImage* word = picture(*card, "DiffImg", Sprite(), {0.5f, 1.f}, {520.f, 150.f}, {0.f, -800.f});
 
   UiSlider* bar = UiFactory::slider(*card, "DiffBar");
   bar->numberOfSteps = 3;
-  bar->rect()->anchorAt({0.5f, 1.f}, {640.f, 36.f}, {0.f, -880.f});
-  bar->entity().get<UiImage>()->sprite = MenuArt::duelGradient(640, 36);
+  bar->rect()->anchorAt({0.5f, 1.f}, {640.f, 36.f}, {0.f, -1000.f});
+  bar->entity().get<UiImage>()->sprite = difficultyTrack(640, 36);
   bar->entity().get<UiImage>()->color = colors::white;
   bar->fillRect->entity().setActive(false);
   bar->fillRect = {};
@@ -413,9 +446,9 @@ void difficultyPanel(Entity& root, MenuManager& menu) {
   menu.hardImg = hard;
   menu.emoticon = face;
   menu.diffImg = word;
-  menu.easyText = MenuArt::wordPill("EASY", kPlay);
-  menu.mediumText = MenuArt::wordPill("MEDIUM", Color::hex(0xFB8C00));
-  menu.hardText = MenuArt::wordPill("HARD", colors::red);
+  menu.easyText = MenuArt::wordPill("EASY", kEasy);
+  menu.mediumText = MenuArt::wordPill("MEDIUM", kMedium);
+  menu.hardText = MenuArt::wordPill("HARD", kHard);
   menu.easyFace = art::face(320, art::Mood::Happy);
   menu.mediumFace = art::face(320, art::Mood::Neutral, Color::hex(0xFFB74D));
   menu.hardFace = art::face(320, art::Mood::Angry, Color::hex(0xFF7043));
@@ -427,9 +460,9 @@ TutorialAnimator* tutorialPanel(Scene& s, Entity& root) {
   Entity* card = nullptr;
   Entity* panel = modal(root, "TutorialObj", kGameCard, card);  // as big as the game's panel it covers
   label(*card, "Heading", "How to play", kHeadingFont, MenuArt::kInk, {0.5f, 1.f}, {640.f, 110.f}, {0.f, -110.f});
-  picture(*card, "FramePlate", art::roundedBox(860, 1240, 36.f, Color::hex(0xECEFF1)), {0.5f, 0.f}, {860.f, 1240.f},
-          {0.f, 680.f});
-  UiImage* frame = picture(*card, "Frame", Sprite(), {0.5f, 0.f}, {820.f, 1200.f}, {0.f, 680.f});
+  picture(*card, "FramePlate", art::roundedBox(860, 1360, 36.f, Color::hex(0xECEFF1)), {0.5f, 0.f}, {860.f, 1360.f},
+          {0.f, 760.f});
+  UiImage* frame = picture(*card, "Frame", Sprite(), {0.5f, 0.f}, {820.f, 1320.f}, {0.f, 760.f});
   frame->preserveAspect = true;
   closeControl(*card, [ref] {
     if (ref) ref->StopAnimation();
@@ -455,7 +488,6 @@ void buildMenuScene(Scene& s) {
   music->setVolume(kMusicVolume);
   menu->music = music;
   menu->sound = audio->add<AudioSource>();
-  menu->musicClip = SoundBank::get().stock(StockSound::MenuMusic);
   menu->click = SoundBank::get().stock(StockSound::Click);
 
   background(*root);
@@ -469,6 +501,8 @@ void buildMenuScene(Scene& s) {
   // Opened from the game's panel, the tutorial shows over it.
   tutorial->TutorialObj->transform().setChildIndex(root->transform().childCount() - 1);
   menu->_tutorialAnimator = tutorial;
+  // Last, so the music the bank makes on its worker has the most time to be ready.
+  menu->musicClip = SoundBank::get().stock(StockSound::MenuMusic);
 }
 
 }  // namespace duel

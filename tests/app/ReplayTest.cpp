@@ -44,7 +44,8 @@ TEST(Replay, AMalformedFileNamesItsLineAndFault) {
                         Case{h + "frame -1\n", "line 8: frame takes"},
                         Case{h + "frame 0.1\nback\n", "events after the last frame line"},
                         Case{h + "mode both\n", "line 8: mode is"},
-                        Case{h + "wobble\n", "line 8: unknown line 'wobble'"}}) {
+                        Case{h + "wobble\n", "line 8: unknown line 'wobble'"},
+                        Case{h + "\x1b[2J\n", "line 8: unknown line '\\x1b[2J'"}}) {
     SCOPED_TRACE(c.text);
     std::string error;
     EXPECT_FALSE(ReplayReader::parse(c.text, error));

@@ -149,6 +149,30 @@ TEST(PainterPaint, FadingToClearKeepsTheHue) {
   }
 }
 
+// The painter asks a paint for whole rows; a row must be what the paint
+// gives pixel by pixel, whichever way a gradient runs.
+TEST(PainterPaint, ARowOfAPaintIsItsColoursPixelByPixel) {
+  const Color seeThrough = colors::blue.withAlpha(0.3f);
+  const struct {
+    const char* name;
+    Paint paint;
+  } cases[] = {
+      {"down", linearGradient({0, 60}, colors::red, {0, 4}, colors::blue)},
+      {"across", linearGradient({3, 0}, colors::red, {61, 0}, seeThrough)},
+      {"diagonal", linearGradient({0, 0}, colors::white, {64, 64}, colors::red)},
+      {"no length", linearGradient({5, 5}, colors::red, {5, 5}, colors::blue)},
+      {"radial", radialGradient(kMid, 30, colors::white, seeThrough)},
+      {"own function", Paint([](Vec2 p) { return Color(p.x / 64.f, p.y / 64.f, 0.5f, 1.f); })},
+  };
+  for (const auto& c : cases) {
+    for (float y : {0.5f, 20.5f, 63.5f}) {
+      Color row[64];
+      c.paint.row({0.5f, y}, 64, row);
+      for (int x = 0; x < 64; ++x) EXPECT_EQ(row[x], c.paint({x + 0.5f, y})) << c.name << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST(PainterShadow, SoftensOutwardAndLiesUnderTheShape) {
   Image img(64, 64);
   Painter p(img);

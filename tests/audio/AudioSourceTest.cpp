@@ -50,12 +50,13 @@ TEST_F(AudioSourceTest, PlayingAgainStartsOverWithOneVoice) {
   h.frameTime = 0.05f;
   AudioSource& src = sourceScene(h);
   src.play();
-  h.step(8);
+  h.step(4);  // 0.2 s: the first play has 0.3 s left
   src.play();
-  h.step(8);  // 0.8 s after the first play, 0.4 s after the second
+  h.step();  // a frame later the first voice has faded out: one voice sounds
+  EXPECT_EQ(mixer().voiceCount(), 1);
+  h.step(6);  // 0.55 s after the first play, 0.35 s after the second
   EXPECT_TRUE(src.isPlaying());
-  h.step();
-  EXPECT_LE(mixer().voiceCount(), 1);
+  EXPECT_EQ(mixer().voiceCount(), 1);
 }
 
 TEST_F(AudioSourceTest, ALoopPlaysUntilStopped) {

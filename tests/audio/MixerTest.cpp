@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -216,4 +220,35 @@ TEST(SdlBackend, OpensAndClosesTheDummyDevice) {
     EXPECT_FALSE(m.backend().hasDevice());
   }
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// Without a sound card the sound library SDL uses would write its own error
+// lines to the terminal; the player sees our one line and nothing else.
+TEST(SdlBackend, AMachineWithoutASoundCardPrintsOneLine) {
+  char path[] = "/tmp/duelbox-stderr-XXXXXX";
+  int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  std::fflush(stderr);
+  int saved = dup(2);
+  dup2(file, 2);
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+    AudioMixer m;
+    m.setBackend(SdlAudioBackend::openOrSilent(m));
+    m.setBackend(nullptr);
+  }
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::string printed;
+  char buf[4096];
+  lseek(file, 0, SEEK_SET);
+  for (ssize_t n; (n = read(file, buf, sizeof buf)) > 0;) printed.append(buf, static_cast<std::size_t>(n));
+  close(file);
+  unlink(path);
+  // A machine with a card opens it and prints nothing.
+  if (!printed.empty()) {
+    EXPECT_EQ(printed.rfind("Sound is off: ", 0), 0u) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+  }
 }

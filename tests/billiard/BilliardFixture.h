@@ -66,6 +66,17 @@ struct BilliardFixture : GameFixture {
     return out;
   }
 
+  // From the top-left pocket into the table.
+  const Vec2 kDiagonal = glm::normalize(Vec2(1.f, -1.f));
+  // A ball half a unit out of the top-left pocket, the white ball behind it
+  // on the same line: a shot along -kDiagonal pots it.
+  void lineUpForTopLeft(Entity* target) {
+    const Vec2 target_at = pocketAt(4) + kDiagonal * 0.5f;
+    place(target, target_at);
+    place(cueBall, target_at + kDiagonal * 0.6f);
+    h.step();
+  }
+
   // A human pull from the cue ball's centre by `pull` world units, over a few frames.
   void pullAndRelease(Vec2 pull, int finger = 0) {
     const Vec2 from = at(cueBall);

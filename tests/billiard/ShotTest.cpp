@@ -11,20 +11,11 @@ using duel::testing::BilliardFixture;
 
 namespace {
 
-const Vec2 kDiagonal = glm::normalize(Vec2(1.f, -1.f));  // from the top-left pocket into the table
-
 struct BilliardShot : BilliardFixture {
   void SetUp() override {
     start(true);
     toPlay();
     clearTable();
-    h.step();
-  }
-  // A ball half a unit out of the top-left pocket, the white ball behind it on the same line.
-  void lineUpForTopLeft(Entity* target) {
-    const Vec2 target_at = pocketAt(4) + kDiagonal * 0.5f;
-    place(target, target_at);
-    place(cueBall, target_at + kDiagonal * 0.6f);
     h.step();
   }
   // True when the ball's centre lies inside the line the cushions and pockets make.

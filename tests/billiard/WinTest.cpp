@@ -7,8 +7,6 @@ using duel::testing::BilliardFixture;
 
 namespace {
 
-const Vec2 kDiagonal = glm::normalize(Vec2(1.f, -1.f));  // from the top-left pocket into the table
-
 struct BilliardWin : BilliardFixture {
   void setUp(bool pvp, int difficulty = 1) {
     start(pvp, difficulty);
@@ -18,10 +16,7 @@ struct BilliardWin : BilliardFixture {
   }
   // Rolls a ball into the top-left pocket with a real shot; returns the moment it dropped.
   double pot(Entity* target) {
-    const Vec2 at_ = pocketAt(4) + kDiagonal * 0.5f;
-    place(target, at_);
-    place(cueBall, at_ + kDiagonal * 0.6f);
-    h.step();
+    lineUpForTopLeft(target);
     strike(-kDiagonal, 2.5f);
     EXPECT_TRUE(h.runUntil([&] { return target->get<BilliardBall>()->isPocketed(); }, 3.f));
     return now();

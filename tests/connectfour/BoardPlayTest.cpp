@@ -227,7 +227,7 @@ struct OnEveryScreen : Connect4Fixture, ::testing::WithParamInterface<duel::test
   OnEveryScreen() : Connect4Fixture(GetParam().size) {}
 };
 
-TEST_P(OnEveryScreen, TheBoardFitsBesideTheBackButtonAndBallsStillLandInTheirSlots) {
+TEST_P(OnEveryScreen, TheBoardUsesTheWidthClearOfTheBackButtonAndBallsStillLandInTheirSlots) {
   play(true);
   const Camera& cam = *Camera::main(h.scene());
   WorldRect plate = h.find("Plate")->get<SpriteRenderer>()->worldBounds();
@@ -235,8 +235,15 @@ TEST_P(OnEveryScreen, TheBoardFitsBesideTheBackButtonAndBallsStillLandInTheirSlo
   EXPECT_LE(plate.max.x, cam.halfWidth());
   EXPECT_GE(plate.min.y, -cam.size);
   EXPECT_LE(plate.max.y, cam.size);
-  Vec4 back = h.find("BackButton")->get<RectLayout>()->screenRect();
-  EXPECT_GT(plate.min.x, cam.screenToWorld({back.x + back.z, back.y}).x);
+  // Clear of the back button and the scores; the width is used wherever
+  // the height allows it.
+  for (const char* name : {"BackButton", "RedPointsTxt", "BluePointsTxt", "RedTurnImg", "BlueTurnImg"}) {
+    Vec4 r = h.find(name)->get<RectLayout>()->screenRect();
+    Vec3 low = cam.screenToWorld({r.x, r.y}), high = cam.screenToWorld({r.x + r.z, r.y + r.w});
+    EXPECT_FALSE(plate.overlaps(WorldRect{Vec2(low), Vec2(high)})) << name;
+  }
+  const bool tall = GetParam().size.y / GetParam().size.x > 1.45f;
+  if (tall) EXPECT_GT(plate.max.x - plate.min.x, 0.9f * 2.f * cam.halfWidth());
 
   Slots s = slotsOf(*this);
   dropAll({0, 6});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -24,15 +25,25 @@ TEST(Event, RaisesInOrderAndReplacesAndClears) {
   EXPECT_FALSE(e.hasHandlers());
 }
 
-TEST(Event, AHandlerAddedDuringARaiseWaitsForTheNext) {
+TEST(Event, HandlersAddedOrRemovedDuringARaiseCountFromTheNextRaise) {
   Event<> e;
-  int calls = 0;
-  e.add([&] {
-    ++calls;
-    e.add([&] { ++calls; });
+  int a = 0, b = 0, c = 0;
+  std::size_t idB = 0;
+  const std::size_t idA = e.add([&] {
+    if (++a > 1) return;
+    e.add([&] { ++c; });
+    e.remove(idB);
   });
+  idB = e.add([&] { ++b; });
+  e.raise();  // B was removed during this raise but still hears it; C waits
+  EXPECT_EQ(std::vector<int>({a, b, c}), std::vector<int>({1, 1, 0}));
+  e.raise();  // now C is in and B is out
+  EXPECT_EQ(std::vector<int>({a, b, c}), std::vector<int>({2, 1, 1}));
+  e.remove(idA);
+  e.remove(12345);  // an id never given: nothing happens
   e.raise();
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(std::vector<int>({a, b, c}), std::vector<int>({2, 1, 2}));
+  EXPECT_EQ(e.handlerCount(), 1u);
 }
 
 TEST(Random, IntegerRangeExcludesItsUpperBoundFloatIncludesBoth) {

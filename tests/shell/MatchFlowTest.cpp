@@ -184,3 +184,52 @@ TEST_F(PanelFlow, PlayersModeShowsPlayerTwoAndHidesTheBot) {
   h.run(StartPanel::kLength + 0.1f);
   EXPECT_EQ(game->botStarts, 0);
 }
+
+// Blue reads the count-down from across the table: every picture's upper
+// half is its lower half turned round.
+TEST_F(CountDownFlow, EveryCountDownPictureReadsUprightFromBothSides) {
+  for (const Sprite& s : game->CountDownSprites) {
+    ASSERT_TRUE(s.texture);
+    const Image& img = s.texture->image();
+    int inked = 0;
+    for (int y = 0; y < img.height / 2; ++y)
+      for (int x = 0; x < img.width; ++x) {
+        Color low = img.pixel(x, img.height - 1 - y), high = img.pixel(img.width - 1 - x, y);
+        ASSERT_NEAR(low.a, high.a, 0.01f) << x << "," << y;
+        ASSERT_NEAR(low.r, high.r, 0.01f) << x << "," << y;
+        inked += low.a > 0.5f;
+      }
+    EXPECT_GT(inked, 1000);  // a picture, not an empty frame
+  }
+}
+
+TEST_F(CountDownFlow, TheWinPanelShowsTheFinalScoreToBothSides) {
+  game->target = 3;
+  runTo(3.0);
+  game->AddRedPoint();
+  for (int i = 0; i < 3; ++i) game->AddBluePoint();
+  h.run(2.1f);
+  ASSERT_TRUE(game->BlueWinPanel->activeSelf());
+  for (const char* line : {"Score", "ScoreFar"}) {
+    Entity* e = nullptr;
+    for (Entity* c : h.scene().findAll(line))
+      if (c->parent() == game->BlueWinPanel.get()) e = c;
+    ASSERT_NE(e, nullptr) << line;
+    EXPECT_EQ(e->get<UiText>()->text, "RED 1 - 3 BLUE") << line;
+  }
+}
+
+TEST_F(PanelFlow, AWinCalledTwiceOrForBothSidesIsTakenOnce) {
+  h.run(3.f);
+  game->player1Score = 3;
+  game->Player1Win();
+  game->Player1Win();
+  game->Player2Win();
+  h.run(2.1f);
+  EXPECT_TRUE(game->completePanelRed->activeSelf());
+  EXPECT_FALSE(game->completePanelBlue->activeSelf());
+  h.run(2.1f);
+  EXPECT_TRUE(inMenu());
+  EXPECT_EQ(reports("Progression", "Complete"), 1);
+  EXPECT_EQ(reports("Interstitial"), 1);
+}

@@ -31,6 +31,7 @@ inline void registerStandInGames() {
     e.name = name;
     e.title = "Game number " + std::to_string(i + 1);
     e.group = groups[i % 4];
+    e.rules = "Tap your half as fast as you can when the light turns green. First to ten points wins.";
     e.makeArt = [i, name] {
       CatalogueArt art;
       Color c = i % 2 ? colors::blue : colors::red;

@@ -104,3 +104,38 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MenuOnScreen,
                              {"a window dragged very narrow", {500.f, 1900.f}},
                          })),
                          duel::testing::shapeTestName);
+
+// On a small phone every game's rules fit their box under the picture, at a
+// size whose capitals stand at least 14 pixels tall.
+TEST_F(MenuTest, EveryGamesRulesReadOnASmallPhone) {
+  h.engine().setScreenSize({540.f, 960.f});
+  openMenu();
+  menu().SetGamePanel(0);
+  menu().GamePanel(true);
+  h.step();
+  UiText& rules = *menu().rulesText;
+  EXPECT_EQ(rules.text, menu().gameInfos[0].rules);
+  RectLayout* r = rules.entity().get<RectLayout>();
+  for (const GameEntry* game : games) {
+    SCOPED_TRACE(game->name);
+    EXPECT_GE(game->rules.size(), 60u) << "say what to do";
+    rules.text = game->rules;  // the panel's own text, without painting every game's pictures
+    TexturePtr pic = rules.picture(r->frame(), r->canvasScale());
+    ASSERT_TRUE(pic);
+    Vec4 box = r->screenRect();
+    EXPECT_LE(pic->height(), box.w + 1.f) << "the rules run out of their box";
+    EXPECT_LE(pic->width(), box.z + 1.f);
+  }
+  // The capitals' height at the size the rules are drawn.
+  int px = static_cast<int>(std::lround(rules.fontSize * r->canvasScale()));
+  TexturePtr cap = TextRenderer::render("H", px, rules.font, 0, AlignX::Centre);
+  ASSERT_TRUE(cap);
+  const Image& img = cap->image();
+  int rows = 0;
+  for (int y = 0; y < img.height; ++y) {
+    bool inked = false;
+    for (int x = 0; x < img.width && !inked; ++x) inked = img.pixel(x, y).a > 0.5f;
+    rows += inked;
+  }
+  EXPECT_GE(rows, 14);
+}

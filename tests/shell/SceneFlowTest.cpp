@@ -113,3 +113,25 @@ TEST(MultiRez, ScreenShapesSetTheCanvasMatch) {
   }
   EXPECT_FLOAT_EQ(roundedScreenRatio(9, 16), 0.562f);  // 0.5625: the tie goes to the even digit
 }
+
+TEST_F(SceneFlow, LowMemoryIsHeardInTheMenuAndInEveryGameOnce) {
+  int unloads = 0;
+  h.engine().settings.unloadUnusedAssets = [&] { ++unloads; };
+  GameRegistry::registerScenes(h.engine());
+  GameRegistry::registerScenes(h.engine());  // registering again adds no second listener
+  h.load(GameRegistry::kMenuIndex);
+  h.step();
+  h.engine().settings.lowMemory.raise();
+  EXPECT_EQ(unloads, 1);
+  const GameEntry* game = GameRegistry::games().front();
+  GameManager::Instance().CurrentGameName = game->name;
+  h.load(game->buildIndex);
+  h.step();
+  h.engine().settings.qualityLevel = 3;
+  h.engine().settings.lowMemory.raise();
+  EXPECT_EQ(unloads, 2);
+  EXPECT_EQ(h.engine().settings.qualityLevel, 0);
+  auto events = ReportLog::ofKind("Event");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1].fields, (std::vector<std::string>{"LowMemoryCallback", game->name, ""}));
+}

@@ -7,10 +7,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
+#include "engine/render/art/TextureCache.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectLayout.h"
 #include "services/ReportLog.h"
@@ -24,10 +28,39 @@ using namespace duel;
 
 namespace {
 
-constexpr float kSoakSeconds = 180.f;   // of game time per game, mode and seed
+// Game time per game, mode and seed. `make test` plays kQuickSoakSeconds:
+// with two seeds and four settings that is four minutes of play per game,
+// whole matches of the quick games and long stretches of the slow ones, so
+// a crash, a hook fault, a second win or a stuck win sequence still shows
+// while 29 games keep the suite within its budget. `make soak` plays
+// kFullSoakSeconds and kFullRoundTrips (DUELBOX_SOAK_SECONDS=N sets any
+// other number of seconds).
+constexpr float kQuickSoakSeconds = 30.f;
+constexpr float kFullSoakSeconds = 180.f;
+// Trips menu -> game -> menu; growth shows within a few dozen.
+constexpr int kQuickRoundTrips = 30;
+constexpr int kFullRoundTrips = 100;
 constexpr float kFrame = 1.f / 30.f;    // coarser frames: the same game logic, half the cost
 constexpr float kWinToMenu = 9.f;       // the longest win sequence of either flow, with margin
-constexpr int kRoundTrips = 100;
+
+float soakSeconds() {
+  static const float seconds = [] {
+    const char* env = std::getenv("DUELBOX_SOAK_SECONDS");
+    if (!env || !*env) return kQuickSoakSeconds;
+    if (std::string(env) == "full") return kFullSoakSeconds;
+    char* end = nullptr;
+    float v = std::strtof(env, &end);
+    if (end == env || *end != '\0' || !(v > 0.f)) {
+      std::fprintf(stderr, "DUELBOX_SOAK_SECONDS=%s is not a number of seconds; playing %g s\n", env,
+                   static_cast<double>(kQuickSoakSeconds));
+      return kQuickSoakSeconds;
+    }
+    return v;
+  }();
+  return seconds;
+}
+
+int roundTrips() { return soakSeconds() >= kFullSoakSeconds ? kFullRoundTrips : kQuickRoundTrips; }
 
 struct Setting {
   bool pvp;
@@ -208,7 +241,7 @@ class Soak : public ::testing::TestWithParam<std::string> {
 
 TEST_P(Soak, RandomFingersInEveryModeAndDifficulty) {
   const GameEntry* g = game();
-  if (!g) GTEST_SKIP() << GetParam() << " is not in the catalogue yet";
+  if (!g) GTEST_SKIP() << GetParam() << " is not registered yet";
   for (std::uint64_t seed : kSeeds) {
     for (const Setting& s : kSettings) {
       Harness h(seed);
@@ -226,7 +259,7 @@ TEST_P(Soak, RandomFingersInEveryModeAndDifficulty) {
       MatchState match;
       double wonAt = -1.0, played = 0.0;
       int matches = 1;
-      while (played < kSoakSeconds) {
+      while (played < soakSeconds()) {
         fingers.step();
         h.step();
         fingers.afterStep();
@@ -255,19 +288,22 @@ TEST_P(Soak, RandomFingersInEveryModeAndDifficulty) {
 
 TEST_P(Soak, RoundTripsLeaveNothingBehind) {
   const GameEntry* g = game();
-  if (!g) GTEST_SKIP() << GetParam() << " is not in the catalogue yet";
+  if (!g) GTEST_SKIP() << GetParam() << " is not registered yet";
   Harness h(5);
   h.frameTime = kFrame;
   GameManager::ResetForNewRun();
   GameRegistry::registerScenes(h.engine());
   h.engine().loadNow(GameRegistry::kMenuIndex);
   h.step();
+  // The menu paints its cards over its first frames (each card's game picture
+  // is a texture of its own); the trips start from a painted catalogue.
+  ASSERT_TRUE(h.runUntil([] { return art::TextureCache::shared().waitingCount() == 0; }, 10.f));
   auto counts = [&] {
     return std::array<std::size_t, 3>{h.scene().entities().size(), Texture::liveCount(),
                                       static_cast<std::size_t>(AudioSource::liveCount())};
   };
   std::array<std::size_t, 3> warm{};
-  for (int trip = 0; trip < kRoundTrips; ++trip) {
+  for (int trip = 0; trip < roundTrips(); ++trip) {
     enterGame(h, *g, kSettings[trip % 4]);
     if (HasFatalFailure()) return;
     h.run(1.f);

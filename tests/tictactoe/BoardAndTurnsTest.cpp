@@ -249,3 +249,20 @@ TEST_F(TwoPlayers, ANewRoundOnTheSameBoardStartsClean) {
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(lineShown(i));
   EXPECT_EQ(controller().lastcurrentPlayer, PlayerEnum::Player2);
 }
+
+// Blue's banner faces blue across the table; against the bot nobody sits
+// there, so it says whose turn it is to red, the right way up for red.
+TEST_F(TicTacToeBoard, BluesTurnBannerFacesBlueAndTheBotsFacesRed) {
+  struct Case {
+    bool players;
+    const char* texture;
+    float turn;
+  };
+  for (const Case& c : {Case{true, "tictactoe:banner:blue", 180.f}, Case{false, "tictactoe:banner:bot", 0.f}}) {
+    SCOPED_TRACE(c.players ? "two players" : "against the bot");
+    loadGame(c.players);
+    UiImage& banner = *controller().BlueTurnImg;
+    EXPECT_EQ(banner.sprite.texture->name(), c.texture);
+    EXPECT_NEAR(banner.entity().transform().localEuler().z, c.turn, 1e-3f);
+  }
+}

@@ -21,26 +21,23 @@ struct KeyboardMatch : TicTacToeFixture {
 // Two matches played from the keyboard alone: red wins the first with the
 // middle column, blue the second with the left one.
 TEST_F(KeyboardMatch, EachSideWinsAMatchFromTheKeyboardAlone) {
-  loadGame(true);
-  startPlay();
-  mark(Side::Red, 1, 1);
-  mark(Side::Blue, 0, 1);
-  mark(Side::Red, 1, 2);
-  mark(Side::Blue, 0, 2);
-  mark(Side::Red, 1, 0);
-  EXPECT_EQ(manager().RedPoints, 1);
-  EXPECT_EQ(manager().BluePoints, 0);
-
-  loadGame(true);
-  startPlay();
-  mark(Side::Red, 2, 2);
-  mark(Side::Blue, 0, 0);
-  mark(Side::Red, 2, 1);
-  mark(Side::Blue, 0, 1);
-  mark(Side::Red, 1, 0);
-  mark(Side::Blue, 0, 2);
-  EXPECT_EQ(manager().RedPoints, 0);
-  EXPECT_EQ(manager().BluePoints, 1);
+  struct Mark {
+    Side side;
+    int x, y;
+  };
+  struct Match {
+    std::vector<Mark> marks;
+    int red, blue;
+  };
+  const Side R = Side::Red, B = Side::Blue;
+  for (const Match& m : {Match{{{R, 1, 1}, {B, 0, 1}, {R, 1, 2}, {B, 0, 2}, {R, 1, 0}}, 1, 0},
+                         Match{{{R, 2, 2}, {B, 0, 0}, {R, 2, 1}, {B, 0, 1}, {R, 1, 0}, {B, 0, 2}}, 0, 1}}) {
+    loadGame(true);
+    startPlay();
+    for (const Mark& k : m.marks) mark(k.side, k.x, k.y);
+    EXPECT_EQ(manager().RedPoints, m.red);
+    EXPECT_EQ(manager().BluePoints, m.blue);
+  }
 }
 
 // Blue's keys do nothing on red's turn.

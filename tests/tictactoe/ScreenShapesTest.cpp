@@ -14,19 +14,12 @@ using namespace duel::tictactoe;
 
 namespace {
 
-struct Shape {
-  duel::testing::ScreenShape screen;
-  bool roomBesideBack;  // false: so narrow that the board may reach under the back button
-};
-
-// Every phone and tablet shape, a window turned wide and one too narrow for the board.
-std::vector<Shape> shapes() {
-  std::vector<Shape> out;
-  for (const duel::testing::ScreenShape& s : duel::testing::everyScreenAnd({{"landscape", {1920.f, 1080.f}}}))
-    out.push_back({s, true});
-  out.push_back({{"very narrow", {600.f, 2000.f}}, false});
-  return out;
+// Every phone and tablet shape, a window turned wide and a very narrow one.
+std::vector<duel::testing::ScreenShape> shapes() {
+  return duel::testing::everyScreenAnd({{"landscape", {1920.f, 1080.f}}, {"very narrow", {600.f, 2000.f}}});
 }
+
+bool overlap(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
 
 using TicTacToeScreens = duel::testing::TicTacToeFixture;
 
@@ -39,9 +32,9 @@ float screenBottom(Entity& e) { return e.get<RectLayout>()->screenRect().y; }
 }  // namespace
 
 TEST_F(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
-  for (const Shape& shape : shapes()) {
-    SCOPED_TRACE(shape.screen.name);
-    loadGame(true, 1, false, shape.screen.size);
+  for (const duel::testing::ScreenShape& shape : shapes()) {
+    SCOPED_TRACE(shape.name);
+    loadGame(true, 1, false, shape.size);
     h.run(Level::kCountDownLength + 0.1f);
 
     Camera* cam = Camera::main(h.scene());
@@ -61,15 +54,23 @@ TEST_F(TicTacToeScreens, TheBoardFitsEveryScreenAndEverySquareTakesItsTouch) {
         squares.min = glm::min(squares.min, b->min);
         squares.max = glm::max(squares.max, b->max);
       }
-    Vec4 back = h.find("BackButton")->get<RectLayout>()->screenRect();
-    float backRight = cam->screenToWorld(Vec2(back.x + back.z, back.y)).x;
-    EXPECT_EQ(backRight < squares.min.x, shape.roomBesideBack);
-    EXPECT_EQ(logged("too narrow for the board"), !shape.roomBesideBack);
+    Vec2 low = cam->worldToScreen(Vec3(board.min, 0.f)), high = cam->worldToScreen(Vec3(board.max, 0.f));
+    Vec4 paper{low.x, low.y, high.x - low.x, high.y - low.y};
+    for (const char* name : {"BackButton", "RedPointsTxt", "BluePointsTxt"})
+      EXPECT_FALSE(overlap(paper, h.find(name)->get<RectLayout>()->screenRect())) << name;
 
     float boardTop = cam->worldToScreen(Vec3(0.f, squares.max.y, 0.f)).y;
     float boardBottom = cam->worldToScreen(Vec3(0.f, squares.min.y, 0.f)).y;
     EXPECT_LT(screenTop(*h.find("RedTurnObj")), boardBottom);
     EXPECT_GT(screenBottom(*h.find("BlueTurnObj")), boardTop);
+    // The board uses the room it is given: nearly the whole width, or all
+    // the height the banners leave.
+    const bool fillsWidth = board.max.x - board.min.x > 0.9f * 2.f * cam->halfWidth();
+    const float redBannerMiddle = h.find("RedTurnObj")->get<RectLayout>()->anchorMin.y * shape.size.y;
+    const float paperBottom = cam->worldToScreen(Vec3(board.min, 0.f)).y;
+    const bool fillsHeight = paperBottom - redBannerMiddle < 0.08f * shape.size.y;
+    EXPECT_TRUE(fillsWidth || fillsHeight) << "board " << board.max.x - board.min.x << " of " << 2.f * cam->halfWidth()
+                                         << ", " << paperBottom - redBannerMiddle << " px above the banner's middle";
 
     auto* controller = h.findComponent<TicTacToeController>();
     for (int x = 0; x < 3; ++x)

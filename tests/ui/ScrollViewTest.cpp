@@ -214,3 +214,14 @@ TEST_F(ScrollTest, ContentOutsideTheViewportIsClippedAndCannotBeTouched) {
   EXPECT_EQ(clipped, 1 + kGames);  // the backdrop and every game; the scrollbar is outside
   EXPECT_FALSE(batches.back().clipped);
 }
+
+TEST_F(ScrollTest, TheScrollbarShowsOnlyWhileThereIsSomethingToScroll) {
+  h.step();
+  EXPECT_TRUE(bar->entity().activeSelf());
+  for (int i = 9; i < kGames; ++i) buttons[i]->entity().setActive(false);  // 3 rows: they fit the viewport
+  h.step();
+  EXPECT_FALSE(bar->entity().activeSelf());
+  buttons[9]->entity().setActive(true);  // a fourth row reaches past the viewport again
+  h.step();
+  EXPECT_TRUE(bar->entity().activeSelf());
+}

@@ -21,9 +21,11 @@ TEST_F(Layout, TheHolesFitEveryScreenClearOfTheInterface) {
     std::vector<Vec4> interface;
     for (const char* name : {"RedPointsTxt", "BluePointsTxt", "BackButton"})
       interface.push_back(h.find(name)->get<RectLayout>()->screenRect());
+    float fieldHalfWidth = 0.f;
     for (const Ref<Mole>& m : manager->moles) {
       Entity& hole = *m->entity().parent()->parent();
       WorldRect pit = hole.findChild("Pit")->get<SpriteRenderer>()->worldBounds();
+      fieldHalfWidth = std::max(fieldHalfWidth, pit.max.x);
       Aabb risen = *m->boxCollider2D->bounds();  // the moles are up when the scene opens
       for (auto [lo, hi] : {std::pair{pit.min, pit.max}, std::pair{risen.min, risen.max}}) {
         EXPECT_GE(lo.x, -cam->halfWidth()) << shape.name << " " << hole.name;
@@ -36,6 +38,9 @@ TEST_F(Layout, TheHolesFitEveryScreenClearOfTheInterface) {
           EXPECT_FALSE(overlaps(onScreen, interface[i])) << shape.name << " " << hole.name << " meets interface " << i;
       }
     }
+    // On phones the field spans the width; tablets stop it where the rows would reach the scores.
+    const bool phone = shape.size.y / shape.size.x > 1.7f;
+    if (phone) EXPECT_GT(fieldHalfWidth, 0.85f * cam->halfWidth()) << shape.name << ": the field leaves the sides empty";
   }
 }
 

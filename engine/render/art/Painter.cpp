@@ -3,30 +3,44 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace duel::art {
 
 namespace {
 
-// NaN counts as 0, so a broken colour never reaches the float-to-int cast.
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>((v > 0.f ? std::min(v, 1.f) : 0.f) * 255.f + 0.5f); }
-
-// Source-over of c at `coverage` onto one pixel. The two common cases, an
-// opaque result and a clear pixel beneath, are written straight; the rest
-// goes through the image's own blend.
-void put(Image& img, int x, int row, Color c, float coverage) {
-  std::uint8_t* px = &img.rgba[(static_cast<std::size_t>(row) * img.width + x) * 4];
-  float alpha = c.a * coverage;
-  if (alpha >= 1.f || px[3] == 0) {
-    if (!(alpha > 0.f)) return;
-    px[0] = toByte(c.r);
-    px[1] = toByte(c.g);
-    px[2] = toByte(c.b);
-    px[3] = toByte(alpha);
-    return;
+// A colour laid over whole runs of pixels at full coverage. Its four bytes
+// are worked out once: they are the result wherever nothing shows through,
+// which is everywhere for an opaque colour and on clear pixels for the rest.
+class SolidRun {
+ public:
+  explicit SolidRun(Color c) : color_(c), opaque_(c.a >= 1.f) {
+    const std::uint8_t bytes[4] = {Image::toByte(c.r), Image::toByte(c.g), Image::toByte(c.b), Image::toByte(c.a)};
+    std::memcpy(&word_, bytes, 4);
   }
-  img.blendPixel(x, row, c, coverage);
-}
+
+  void cover(std::uint8_t* px, int count) const {
+    if (opaque_) {  // one pixel, then copies of what is done, doubling
+      std::memcpy(px, &word_, 4);
+      for (int done = 1; done < count;) {
+        const int n = std::min(done, count - done);
+        std::memcpy(px + 4 * done, px, 4 * static_cast<std::size_t>(n));
+        done += n;
+      }
+      return;
+    }
+    for (int i = 0; i < count; ++i, px += 4) {
+      if (px[3] == 0) std::memcpy(px, &word_, 4);
+      else Image::blendInto(px, color_, 1.f);
+    }
+  }
+
+ private:
+  Color color_;
+  bool opaque_;
+  std::uint32_t word_;
+};
 
 // Pixel index range [lo, hi] covering painter coordinates [from, to] on an
 // axis of `count` pixels whose pixel i has its centre at i + ½.
@@ -41,8 +55,8 @@ bool pixelRange(float from, float to, int count, int& lo, int& hi) {
 
 }  // namespace
 
-template <class Plot>
-void Painter::scan(const Shape& shape, float full, float none, Plot plot) const {
+template <class Edge, class Run>
+void Painter::scan(const Shape& shape, float full, float none, Edge edge, Run run) const {
   if (shape.empty() || image_.empty()) return;
   Bounds b = shape.bounds().expanded(none);
   int x0, x1, y0, y1;
@@ -61,11 +75,12 @@ void Painter::scan(const Shape& shape, float full, float none, Plot plot) const 
         float skip = std::isfinite(d) ? std::floor(d - none) : 0.f;
         x += 1 + static_cast<int>(std::clamp(skip, 0.f, static_cast<float>(x1 - x)));
       } else if (d <= full) {
-        int run = static_cast<int>(std::clamp(std::floor(full - d), 0.f, static_cast<float>(x1 - x)));
-        for (int i = 0; i <= run; ++i) plot(x + i, row, Vec2(x + i + 0.5f, y), 1.f);
-        x += run + 1;
+        // ... and the next full - d pixels are still fully covered.
+        int more = static_cast<int>(std::clamp(std::floor(full - d), 0.f, static_cast<float>(x1 - x)));
+        run(x, row, more + 1, y);
+        x += more + 1;
       } else {
-        plot(x, row, p, (none - d) / ramp);
+        edge(x, row, p, (none - d) / ramp);
         ++x;
       }
     }
@@ -74,27 +89,33 @@ void Painter::scan(const Shape& shape, float full, float none, Plot plot) const 
 
 void Painter::fill(const Shape& shape, Color color) {
   if (!(color.a > 0.f)) return;
-  const bool opaque = color.a >= 1.f;
-  const std::uint8_t bytes[4] = {toByte(color.r), toByte(color.g), toByte(color.b), 255};
-  scan(shape, -0.5f, 0.5f, [&](int x, int row, Vec2, float coverage) {
-    if (opaque && coverage >= 1.f)
-      std::copy(bytes, bytes + 4, &image_.rgba[(static_cast<std::size_t>(row) * image_.width + x) * 4]);
-    else
-      put(image_, x, row, color, coverage);
-  });
+  const SolidRun solid(color);
+  scan(
+      shape, -0.5f, 0.5f, [&](int x, int row, Vec2, float coverage) { Image::blendInto(image_.at(x, row), color, coverage); },
+      [&](int x, int row, int count, float) { solid.cover(image_.at(x, row), count); });
 }
 
 void Painter::fill(const Shape& shape, const Paint& paint) {
   if (!paint) return;
-  scan(shape, -0.5f, 0.5f, [&](int x, int row, Vec2 p, float coverage) { put(image_, x, row, paint(p), coverage); });
+  std::vector<Color> colors(static_cast<std::size_t>(image_.width));  // one row's worth
+  scan(
+      shape, -0.5f, 0.5f, [&](int x, int row, Vec2 p, float coverage) { Image::blendInto(image_.at(x, row), paint(p), coverage); },
+      [&](int x, int row, int count, float y) {
+        paint.row(Vec2(x + 0.5f, y), count, colors.data());
+        std::uint8_t* px = image_.at(x, row);
+        for (int i = 0; i < count; ++i, px += 4) Image::blendInto(px, colors[static_cast<std::size_t>(i)], 1.f);
+      });
 }
 
 void Painter::shadow(const Shape& shape, Vec2 offset, float blur, Color color) {
   if (!(color.a > 0.f)) return;
   float soft = std::isfinite(blur) ? std::max(blur, 0.5f) : 0.5f;
-  scan(shape.translate(offset), -soft, soft, [&](int x, int row, Vec2, float t) {
-    put(image_, x, row, color, t * t * (3.f - 2.f * t));
-  });
+  auto soften = [](float t) { return t * t * (3.f - 2.f * t); };
+  const SolidRun solid(color);
+  scan(
+      shape.translate(offset), -soft, soft,
+      [&](int x, int row, Vec2, float t) { Image::blendInto(image_.at(x, row), color, soften(t)); },
+      [&](int x, int row, int count, float) { solid.cover(image_.at(x, row), count); });
 }
 
 }  // namespace duel::art

@@ -29,10 +29,12 @@ class Painter {
   void shadow(const Shape& shape, Vec2 offset, float blur, Color color);
 
  private:
-  // Calls plot(column, row, point, coverage) for every pixel the shape
-  // touches. Coverage is 1 at distances <= full and 0 at >= none.
-  template <class Plot>
-  void scan(const Shape& shape, float full, float none, Plot plot) const;
+  // Walks the pixels the shape touches, row by row: edge(column, row, point,
+  // coverage) for a partly covered pixel, run(column, row, count, y) for
+  // `count` fully covered ones from `column` on a row whose painter y is y.
+  // Coverage is 1 at distances <= full and 0 at >= none.
+  template <class Edge, class Run>
+  void scan(const Shape& shape, float full, float none, Edge edge, Run run) const;
 
   Image& image_;
 };

@@ -25,6 +25,12 @@ int checkedSize(const std::string& key, const char* side, int px) {
 Vec2 innerHalf(const Painter& p) { return glm::max(p.centre() - Vec2(kEdgeMargin), Vec2(0.f)); }
 float innerRadius(const Painter& p) { return std::min(innerHalf(p).x, innerHalf(p).y); }
 
+// A sprite is painted under its name; a renamed one, or one whose key was
+// painted afresh since, is not the cache's to paint.
+bool cachedUnderItsName(const Sprite& sprite) {
+  return sprite.texture && TextureCache::shared().find(sprite.name) == sprite.texture;
+}
+
 }  // namespace
 
 Sprite paintSprite(const std::string& key, int w, int h, const std::function<void(Painter&)>& paint) {
@@ -37,6 +43,33 @@ Sprite paintSprite(const std::string& key, int w, int h, const std::function<voi
   Sprite sprite(tex, kPixelsPerUnit);
   sprite.name = key;
   return sprite;
+}
+
+Sprite paintSpriteLater(const std::string& key, const Image& placeholder, std::function<void(Painter&)> paint,
+                        std::function<void()> prepare) {
+  TextureCache& cache = TextureCache::shared();
+  TexturePtr tex = cache.find(key);
+  if (!tex) {
+    const int w = checkedSize(key, "width", placeholder.width), h = checkedSize(key, "height", placeholder.height);
+    Image shown = w == placeholder.width && h == placeholder.height ? placeholder : Image(w, h);
+    tex = cache.getOrPaintLater(key, std::move(shown), [w, h, paint = std::move(paint)] {
+      Image img(w, h);
+      Painter painter(img);
+      if (paint) paint(painter);
+      return img;
+    }, std::move(prepare));
+  }
+  Sprite sprite(tex, kPixelsPerUnit);
+  sprite.name = key;
+  return sprite;
+}
+
+bool isWaiting(const Sprite& sprite) { return cachedUnderItsName(sprite) && TextureCache::shared().isWaiting(sprite.name); }
+
+bool paintStep(const Sprite& sprite) { return cachedUnderItsName(sprite) && TextureCache::shared().paintStep(sprite.name); }
+
+bool finishPainting(const Sprite& sprite) {
+  return cachedUnderItsName(sprite) && TextureCache::shared().paintWaiting(sprite.name);
 }
 
 Sprite circle(int diameterPx, Color fill) {

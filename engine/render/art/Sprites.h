@@ -20,6 +20,19 @@ inline constexpr int kMaxSpriteSize = 4096;
 // of w x h pixels. Sizes outside 1 … kMaxSpriteSize are logged and held to
 // that range, so `paint` always gets a usable image.
 Sprite paintSprite(const std::string& key, int w, int h, const std::function<void(Painter&)>& paint);
+// The same texture at once, showing `placeholder` (held to the same size)
+// until it is painted: step by step with paintStep, all at once with
+// finishPainting or by a paintSprite of its key. `prepare` is work the
+// painting needs that may take a step of its own, before it.
+Sprite paintSpriteLater(const std::string& key, const Image& placeholder, std::function<void(Painter&)> paint,
+                        std::function<void()> prepare = {});
+// Whether the sprite still shows its placeholder.
+bool isWaiting(const Sprite& sprite);
+// One step of a waiting sprite's painting: its preparation, then the
+// painting itself. True when a step ran.
+bool paintStep(const Sprite& sprite);
+// Paints a waiting sprite now; true when it did.
+bool finishPainting(const Sprite& sprite);
 
 Sprite circle(int diameterPx, Color fill);
 Sprite ring(int diameterPx, float thicknessPx, Color color);

@@ -66,15 +66,7 @@ void SnakeEatManager::RemoveScorePlayer(Player player) {
 }
 
 // The Complete reports go out with the win itself; the panel only shows it.
-void SnakeEatManager::Player1Win() {
-  StartPanelManager::Player1Win();
-  ReportComplete();
-}
-
-void SnakeEatManager::Player2Win() {
-  StartPanelManager::Player2Win();
-  ReportComplete();
-}
+void SnakeEatManager::OnWin(bool) { ReportComplete(); }
 
 void SnakeEatManager::RedPanel() {
   if (completePanelRed) completePanelRed->setActive(true);

@@ -27,8 +27,7 @@ class SnakeEatManager : public StartPanelManager, public Unique<SnakeEatManager>
 
   void GiveScorePlayer(Player player);
   void RemoveScorePlayer(Player player);
-  void Player1Win() override;
-  void Player2Win() override;
+
   void RedPanel() override;
   void BluePanel() override;
   void PlayBallPop();
@@ -47,6 +46,7 @@ class SnakeEatManager : public StartPanelManager, public Unique<SnakeEatManager>
   void HideBlueInput() override;
   void ActivateBot() override;
   void StopInput() override;
+  void OnWin(bool redWon) override;
 
  private:
   int& scoreOf(Player player);

@@ -649,7 +649,10 @@ CatalogueArt makeSnakeEatArt() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    GameRegistry::add({"SnakeEat", "Snake Eat", "arena", buildSnakeEatScene, makeSnakeEatArt, makeSnakeEatButton});
+    GameRegistry::add({"SnakeEat", "Snake Eat", "arena", buildSnakeEatScene, makeSnakeEatArt, makeSnakeEatButton,
+                        "Tap your half to make your snake lunge and swallow the balls in its mouth. "
+                        "A ball of your colour gives 2 points, one of the other colour takes 1 away. "
+                        "First to " + std::to_string(kMaxScore) + " points wins."});
 }  // namespace
 
 }  // namespace duel

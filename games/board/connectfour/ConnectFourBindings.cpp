@@ -24,16 +24,11 @@ std::vector<Vec2> columns(Scene& s) {
 }
 
 SideKeys side(GameStateEnum turn) {
-  SideKeys k;
-  k.aim = SideKeys::Aim::Points;
-  k.points = columns;
-  k.cursorSize = kRingSize;
+  SideKeys k = SideKeys::stepBetween(columns, kRingSize, "choose a column", "drop");
   k.active = [turn](Scene& s) {
     const Connect4Controller* c = s.findComponent<Connect4Controller>();
     return c && c->currentState == turn && c->isBattleStarted && c->IsBallWaiting();
   };
-  k.move = "choose a column";
-  k.main = "drop";
   return k;
 }
 

@@ -28,7 +28,6 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/TextRenderer.h"
 #include "engine/ui/UiImage.h"
-#include "engine/ui/UiText.h"
 #include "games/board/connectfour/Connect4Ball.h"
 #include "games/board/connectfour/Connect4Bot.h"
 #include "games/board/connectfour/Connect4Controller.h"
@@ -70,9 +69,9 @@ constexpr float kLineOutline = 0.12f;         // its dark edge, so it reads on r
 constexpr float kGlowWidth = 2.3f * kBallRadius;      // the soft band behind the win line covers the balls
 
 // ---- fitting it to the screen (world units) ----
-constexpr float kMaxBoardScale = 0.8f;        // on tablets the board stops growing
+constexpr float kMaxBoardScale = 1.f;         // on tablets the board grows until the banners stop it
 constexpr float kMinBoardScale = 0.05f;       // a screen with no room at all still gets a board
-constexpr float kSideGap = 0.08f;             // between the board and the screen edge or the back button
+constexpr float kSideGap = 0.08f;             // between the board and the screen edge
 constexpr float kVerticalRoom = 3.3f;         // half the height the board may take: the banners need the rest
 
 // ---- physics ----
@@ -92,7 +91,8 @@ constexpr Color kBgBlue = Color::hex(0x90C4F2);        // blue's turn
 // ---- interface (reference units of the 1080 x 1920 design) ----
 constexpr Vec2 kBannerSize{620.f, 140.f};
 constexpr float kBannerY = 0.14f;             // clear of the board and of the score in the corner
-constexpr float kDrawFont = 150.f;            // "DRAW" reads from across the table
+constexpr int kDrawFont = 150;                // "DRAW" reads from across the table
+constexpr int kDrawGap = 880;                 // each side's "DRAW" in its own half, off the board
 
 enum Order { kBackground = -100, kHighlight = -50, kBalls = 0, kPlate = 10, kGlow = 15, kLineEdge = 20, kLineCore = 21 };
 
@@ -251,17 +251,10 @@ UiImage* bannerImage(Scene& s, Entity* canvas, const std::string& name, const Sp
   return img;
 }
 
-// How big the board may be drawn: inside the screen's width, clear of the
-// back button at the left edge, and leaving room for the banners.
-float boardScale(Scene& s, const Camera& cam, const MatchHud& hud) {
-  float halfWidth = cam.halfWidth();
-  if (hud.back)
-    if (auto* layout = hud.back->entity().get<RectLayout>()) {
-      Vec4 r = layout->screenRect();
-      float rightEdge = cam.screenToWorld({r.x + r.z, r.y}).x;
-      halfWidth = std::min(halfWidth, -rightEdge);
-    }
-  float scale = std::min((halfWidth - kSideGap) / kPlateHalfWidth, kVerticalRoom / kContentHalfHeight);
+// How big the board may be drawn: the screen's whole width, and the height
+// the banners leave (the back button sits in a corner, below red's banner).
+float boardScale(Scene& s, const Camera& cam) {
+  float scale = std::min((cam.halfWidth() - kSideGap) / kPlateHalfWidth, kVerticalRoom / kContentHalfHeight);
   scale = std::min(scale, kMaxBoardScale);
   if (!(scale >= kMinBoardScale)) {
     Vec2 screen = s.engine().screenSize;
@@ -280,7 +273,7 @@ void buildConnectFourScene(Scene& s) {
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
 
-  const float scale = boardScale(s, *cam, hud);
+  const float scale = boardScale(s, *cam);
   auto& physics = s.system<PhysicsWorld>();
   physics.setGravity({0.f, -kGravity * scale});
   physics.setLayersCollide(kBallLayer, kColumnLayer, false);
@@ -384,17 +377,11 @@ void buildConnectFourScene(Scene& s) {
   fadeImg->color = kInk.withAlpha(0.f);
   fadeImg->raycastTarget = false;
   Entity* words = uiChild(s, fade, "DrawWords");
-  words->get<RectLayout>()->stretch();
-  for (bool far : {false, true}) {
-    Entity* e = uiChild(s, words, far ? "DrawFar" : "DrawNear");
-    e->get<RectLayout>()->anchorAt({0.5f, far ? 0.78f : 0.22f}, {900.f, 220.f});  // off the board
-    if (far) e->transform().setLocalEuler({0.f, 0.f, 180.f});
-    auto* t = e->add<UiText>();
-    t->text = "DRAW";
-    t->fontSize = kDrawFont;
-    t->color = colors::white;
-    t->raycastTarget = false;
-  }
+  const Sprite draw = MatchArt::facingBoth("c4.draw", MatchArt::word("DRAW", kDrawFont), kDrawGap);
+  words->get<RectLayout>()->anchorAt({0.5f, 0.5f}, draw.pixelSize());
+  auto* drawImg = words->add<UiImage>();
+  drawImg->sprite = draw;
+  drawImg->raycastTarget = false;
   words->setActive(false);
   fade->setActive(false);
 
@@ -558,7 +545,9 @@ CatalogueArt makeConnectFourArt() {
 }
 
 const bool registered =
-    GameRegistry::add({"ConnectFour", "Connect Four", "board", buildConnectFourScene, makeConnectFourArt, buttonPicture});
+    GameRegistry::add({"ConnectFour", "Connect Four", "board", buildConnectFourScene, makeConnectFourArt, buttonPicture,
+                        "Take turns, red first: drag your ball over a column and let go to drop it. "
+                        "Four of your balls in a row, across, down or corner to corner, win."});
 
 }  // namespace
 

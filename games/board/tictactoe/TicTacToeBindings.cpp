@@ -18,16 +18,11 @@ std::vector<Vec2> cells(Scene& s) {
 }
 
 SideKeys side(GameStateEnum turn) {
-  SideKeys k;
-  k.aim = SideKeys::Aim::Points;
-  k.points = cells;
-  k.cursorSize = kRingSize;
+  SideKeys k = SideKeys::stepBetween(cells, kRingSize, "choose a cell", "mark it");
   k.active = [turn](Scene& s) {
     const TicTacToeController* c = s.findComponent<TicTacToeController>();
     return c && c->currentState == turn;
   };
-  k.move = "choose a cell";
-  k.main = "mark it";
   return k;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,6 +24,7 @@
 #include "games/board/tictactoe/TicTacToeCell.h"
 #include "games/board/tictactoe/TicTacToeController.h"
 #include "games/board/tictactoe/TicTacToeManager.h"
+#include "shell/GameManager.h"
 #include "shell/GameRegistry.h"
 #include "shell/MatchArt.h"
 #include "shell/MatchHud.h"
@@ -40,18 +40,15 @@ namespace shapes = art::shapes;
 
 // World units (the camera shows 10 of height).
 constexpr float kCameraSize = 5.f;
-// Big cells for fingers on a tablet; phones get less (see boardSide).
-constexpr float kBoardSide = 4.2f;
-// Below this a cell gets smaller than a fingertip, so the board may reach
-// under the back button instead.
-constexpr float kMinBoardSide = 2.4f;
-constexpr float kNarrowScreenFill = 0.96f;
+// The paper takes the whole width but for a margin at each edge; on tablets
+// and wide screens the turn banners above and below set the limit instead.
+constexpr float kScreenFill = 0.96f;
 // The paper around the cells, as a share of the cells' side, and the
 // picture holding it with room for its shadow.
 constexpr float kPaperScale = 1.08f;
 constexpr float kPaperPictureScale = 1.16f;
-// Space between the back button and the paper's edge.
-constexpr float kBackButtonGap = 0.15f;
+// Space between the paper's edge and a turn banner.
+constexpr float kBannerGap = 0.15f;
 // A mark fills most of its cell but keeps clear of the grid lines.
 constexpr float kMarkShare = 0.7f;
 // The empty square: a pad a little smaller than the cell, so the grid shows.
@@ -74,9 +71,12 @@ constexpr Color kGold = Color::hex(0xFFC107);
 // Interface, in reference units of the 1080 × 1920 design. The banners sit
 // between the board and each player's edge, blue's turned to face across.
 constexpr Vec2 kBannerSize{720.f, 170.f};
-constexpr float kRedBannerY = 0.19f;
-constexpr float kBlueBannerY = 0.81f;
-constexpr Vec2 kDrawNoticeSize{720.f, 360.f};
+// Near each player's edge, just clear of the scores and the back button in
+// the corners, so the board between them can be large.
+constexpr float kRedBannerY = 0.14f;
+constexpr float kBlueBannerY = 0.86f;
+constexpr Vec2 kDrawNoticeSize{720.f, 170.f};  // one side's notice
+constexpr int kDrawNoticeGap = 20;
 constexpr int kCanvasOrder = 5;  // under the shared match panels (10)
 
 // Texture pixels.
@@ -184,14 +184,12 @@ Sprite bannerSprite(const std::string& key, Color side, const std::string& text)
                             text, 84, colors::white);
 }
 
-// "DRAW!" for each side of the table.
+// "DRAW!" for each side of the table, over the middle of the full board.
 Sprite drawNoticeSprite() {
   const int w = static_cast<int>(kDrawNoticeSize.x), h = static_cast<int>(kDrawNoticeSize.y);
-  return art::paintSprite("tictactoe:draw", w, h, [w, h](art::Painter& p) {
-    p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 60.f), kInk.withAlpha(0.88f));
-    stampWords(p.image(), "DRAW!", 120, {w * 0.5f, h * 0.27f}, colors::white);
-    stampWords(p.image(), "DRAW!", 120, {w * 0.5f, h * 0.73f}, colors::white, true);
-  });
+  Sprite plate = art::roundedBox(w, h, 60.f, kInk.withAlpha(0.88f));
+  return MatchArt::facingBoth("tictactoe:draw", MatchArt::labelled("tictactoe:drawplate", plate, "DRAW!", 120, colors::white),
+                              kDrawNoticeGap);
 }
 
 ClipPtr markClip() {
@@ -219,23 +217,16 @@ ClipPtr lineClip() {
 
 // ---- layout -----------------------------------------------------------------
 
-// The side of the cells' square: as big as the screen allows without
-// reaching under the back button at the left edge.
-float boardSide(const Camera& cam, const MatchHud& hud) {
-  const float halfWidth = cam.halfWidth();
-  float clear = halfWidth;
-  if (hud.back)
-    if (auto* layout = hud.back->entity().get<RectLayout>()) {
-      Vec4 r = layout->screenRect();
-      clear = std::max(0.f, -cam.screenToWorld(Vec2(r.x + r.z, r.y)).x);
-    }
-  float side = std::min(kBoardSide, 2.f * (clear - kBackButtonGap) / kPaperScale);
-  if (side < kMinBoardSide) {
-    side = std::min(kBoardSide, 2.f * halfWidth * kNarrowScreenFill / kPaperPictureScale);
-    DebugLog::write("TicTacToe: the screen is too narrow for the board beside the back button; the board is " +
-                    std::to_string(side) + " units wide");
-  }
-  return side;
+// The side of the cells' square: as wide as the screen allows and as tall
+// as the turn banners leave room for (the back button sits in a corner,
+// below the red banner's row).
+float boardSide(const Camera& cam, const UiImage& redBanner, const UiImage& blueBanner) {
+  const float byWidth = 2.f * cam.halfWidth() * kScreenFill / kPaperPictureScale;
+  Vec4 red = redBanner.entity().get<RectLayout>()->screenRect();
+  Vec4 blue = blueBanner.entity().get<RectLayout>()->screenRect();
+  const float room = std::min(-cam.screenToWorld(Vec2(red.x, red.y + red.w)).y, cam.screenToWorld(Vec2(blue.x, blue.y)).y);
+  const float byHeight = 2.f * (room - kBannerGap) / kPaperScale;
+  return std::max(0.1f, std::min(byWidth, byHeight));
 }
 
 Entity* picture(Scene& s, Entity* parent, const std::string& name, const Sprite& sprite, float size, int order) {
@@ -263,7 +254,24 @@ void buildTicTacToeScene(Scene& s) {
   Camera* cam = Camera::addMain(s, kBgDefault, kCameraSize);
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
-  const float side = boardSide(*cam, hud);
+  Entity* ui = s.create("TicTacToeCanvas");
+  auto* canvas = ui->add<Canvas>();
+  canvas->sortOrder = kCanvasOrder;
+  ui->add<MultiRez>(Ref<Canvas>(canvas));
+  ui->add<MultiRez2>(Ref<Canvas>(canvas));
+  UiImage* redTurn = uiImage(s, ui, "RedTurnObj", bannerSprite("red", colors::red, "RED'S TURN"), {0.5f, kRedBannerY},
+                             kBannerSize);
+  // Blue's banner faces blue across the table; the bot's faces red, who is
+  // the one waiting for it.
+  const bool againstBot = !GameManager::Instance().IsPlayerVsPlayer;
+  UiImage* blueTurn =
+      uiImage(s, ui, "BlueTurnObj",
+              againstBot ? bannerSprite("bot", colors::blue, "BOT'S TURN") : bannerSprite("blue", colors::blue, "BLUE'S TURN"),
+              {0.5f, kBlueBannerY}, kBannerSize);
+  if (!againstBot) blueTurn->entity().transform().setLocalEuler({0.f, 0.f, 180.f});
+  for (UiImage* banner : {redTurn, blueTurn}) banner->setAlpha(0.f);  // shown by the first turn's pop
+  const Sprite drawSprite = drawNoticeSprite();
+  const float side = boardSide(*cam, *redTurn, *blueTurn);
   const float cell = side / 3.f;
 
   Entity* bg = s.create("Background");
@@ -319,18 +327,7 @@ void buildTicTacToeScene(Scene& s) {
     controller->winLines[static_cast<std::size_t>(i)] = e;
   }
 
-  Entity* ui = s.create("TicTacToeCanvas");
-  auto* canvas = ui->add<Canvas>();
-  canvas->sortOrder = kCanvasOrder;
-  ui->add<MultiRez>(Ref<Canvas>(canvas));
-  ui->add<MultiRez2>(Ref<Canvas>(canvas));
-  UiImage* redTurn = uiImage(s, ui, "RedTurnObj", bannerSprite("red", colors::red, "RED'S TURN"), {0.5f, kRedBannerY},
-                             kBannerSize);
-  UiImage* blueTurn = uiImage(s, ui, "BlueTurnObj", bannerSprite("blue", colors::blue, "BLUE'S TURN"),
-                              {0.5f, kBlueBannerY}, kBannerSize);
-  blueTurn->entity().transform().setLocalEuler({0.f, 0.f, 180.f});
-  for (UiImage* banner : {redTurn, blueTurn}) banner->setAlpha(0.f);  // shown by the first turn's pop
-  UiImage* drawNotice = uiImage(s, ui, "FadePanel", drawNoticeSprite(), {0.5f, 0.5f}, kDrawNoticeSize);
+  UiImage* drawNotice = uiImage(s, ui, "FadePanel", drawSprite, {0.5f, 0.5f}, drawSprite.pixelSize());
   drawNotice->entity().setActive(false);
 
   Entity* audio = s.create("TicTacToeAudio");
@@ -403,7 +400,9 @@ CatalogueArt makeTicTacToeArt() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    GameRegistry::add({"TicTacToe", "Tic Tac Toe", "board", buildTicTacToeScene, makeTicTacToeArt, makeTicTacToeButton});
+    GameRegistry::add({"TicTacToe", "Tic Tac Toe", "board", buildTicTacToeScene, makeTicTacToeArt, makeTicTacToeButton,
+                        "Take turns tapping an empty square: red plays X and goes first, blue plays O. "
+                        "Three of your marks in a row, across, down or corner to corner, win."});
 }  // namespace
 
 }  // namespace duel::tictactoe

@@ -612,7 +612,10 @@ CatalogueArt makeHandSlapArt() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    GameRegistry::add({"HandSlap", "Hand Slap", "reflex", buildHandSlapScene, makeHandSlapArt, makeHandSlapButton});
+    GameRegistry::add({"HandSlap", "Hand Slap", "reflex", buildHandSlapScene, makeHandSlapArt, makeHandSlapButton,
+                        "Attacker: tap to slap. Defender: tap to pull away. A slap that lands scores and slaps "
+                        "again; a miss passes the attack. Pulling away too soon gives a point away. First to " +
+                            std::to_string(kMaxScore) + " wins."});
 }  // namespace
 
 }  // namespace duel

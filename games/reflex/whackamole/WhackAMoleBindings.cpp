@@ -19,13 +19,8 @@ std::vector<Vec2> holes(Scene& s) {
 }
 
 SideKeys side(Vec2 start) {
-  SideKeys k;
-  k.aim = SideKeys::Aim::Points;
-  k.points = holes;
+  SideKeys k = SideKeys::stepBetween(holes, kRingSize, "choose a hole", "whack");
   k.at = [start](Scene&) { return start; };
-  k.cursorSize = kRingSize;
-  k.move = "choose a hole";
-  k.main = "whack";
   return k;
 }
 

@@ -1,6 +1,7 @@
 // The whack-a-mole scene: a lawn with twelve holes shared by both players,
 // the moles, their effects and sounds, the match panels, and the game's
 // pictures for the catalogue.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -40,14 +41,18 @@ using art::Shape;
 // Three holes a row fit the narrowest screen (4.6 units wide) with their
 // mounds inside ±2.2 units and a strip of grass between them. Every hole
 // (with its mole and collider) is drawn at kHoleScale of the sizes below.
+// Wider screens spread the holes and grow them with the width, up to
+// kMaxFieldGrow, where the rows would reach the scores in the corners.
 constexpr int kColumns = 3;
 constexpr float kColumnSpacing = 1.45f;
 constexpr float kHoleScale = 0.88f;
-// Two rows a side. The rows stay clear of the back control in the middle of
-// the left edge and of the score texts in the corners. The field is one
-// lawn that both players hunt all over, so every hole is seen the same way
-// and every mole rises out of its hole the same way; the moles carry no
-// writing, and the points they give read from the scorer's side.
+constexpr float kNarrowHalfWidth = 2.3f;
+constexpr float kMaxFieldGrow = 1.2f;
+// Two rows a side. The rows stay clear of the back control and of the score
+// texts in the corners. The field is one lawn that both players hunt all
+// over, so every hole is seen the same way and every mole rises out of its
+// hole the same way; the moles carry no writing, and the points they give
+// read from the scorer's side.
 constexpr std::array<float, 4> kRowY = {-3.05f, -1.12f, 1.12f, 3.05f};
 
 // The first mole comes this long after the whistle, and the next ones as
@@ -451,10 +456,10 @@ Entity* eye(Scene& s, Entity& body, Entity& hole, const std::string& name, float
   return e;
 }
 
-Mole* hole(Scene& s, WhackAMoleManager& manager, ParticleSystem& botTap, int index, Vec2 at) {
+Mole* hole(Scene& s, WhackAMoleManager& manager, ParticleSystem& botTap, int index, Vec2 at, float grow) {
   Entity* h = s.create("Hole " + std::to_string(index));
   h->transform().setLocalPosition(Vec3(at, 0.f));
-  h->transform().setLocalScale(Vec3(kHoleScale, kHoleScale, 1.f));
+  h->transform().setLocalScale(Vec3(kHoleScale * grow, kHoleScale * grow, 1.f));
 
   Entity* pit = s.create("Pit", h);
   pit->add<SpriteRenderer>(pitSprite())->orderInLayer = kMound;
@@ -520,7 +525,7 @@ void lawn(Scene& s) {
 }
 
 void buildWhackAMoleScene(Scene& s) {
-  Camera::addMain(s, kGrass);
+  Camera* cam = Camera::addMain(s, kGrass);
 
   lawn(s);
 
@@ -541,10 +546,11 @@ void buildWhackAMoleScene(Scene& s) {
 
   ParticleSystem* botTap = botHand(s);
   int index = 0;
+  const float grow = std::clamp(cam->halfWidth() / kNarrowHalfWidth, 1.f, kMaxFieldGrow);
   for (std::size_t row = 0; row < kRowY.size(); ++row)
     for (int col = 0; col < kColumns; ++col) {
-      Vec2 at{(col - (kColumns - 1) * 0.5f) * kColumnSpacing, kRowY[row]};
-      manager->moles.push_back(hole(s, *manager, *botTap, index++, at));
+      Vec2 at{(col - (kColumns - 1) * 0.5f) * kColumnSpacing * grow, kRowY[row]};
+      manager->moles.push_back(hole(s, *manager, *botTap, index++, at, grow));
     }
 
   auto* taps = s.create("TapParticles")->add<TapParticles>();
@@ -691,7 +697,10 @@ CatalogueArt makeWhackAMoleArt() {
 }
 
 const bool registered =
-    GameRegistry::add({"WhackAMole", "Whack-a-Mole", "reflex", buildWhackAMoleScene, makeWhackAMoleArt, buttonArt});
+    GameRegistry::add({"WhackAMole", "Whack-a-Mole", "reflex", buildWhackAMoleScene, makeWhackAMoleArt, buttonArt,
+                        "Tap the moles of your colour as they pop up: each one is a point. A mole of the other "
+                        "colour scores for the other side, whoever taps it. First to " +
+                            std::to_string(WhackAMoleManager::kWinPoints) + " points wins."});
 
 }  // namespace
 

@@ -128,9 +128,6 @@ constexpr float kBlueBannerHeight = 0.58f;
 // Against the bot nobody sits on blue's side: its banner faces red and says whose turn it is.
 constexpr const char* kBlueBannerText = "BLUE'S TURN";
 constexpr const char* kBotBannerText = "BOT'S TURN";
-// The back control goes to the bottom-left corner, off the table: at the
-// middle of the left edge it would cover the left side pocket.
-constexpr Vec2 kBackButtonAt{84.f, 84.f};
 
 // ---- Physics layers ----------------------------------------------------------
 constexpr int kBallLayer = 8;
@@ -263,9 +260,6 @@ void buildBilliardScene(Scene& s) {
   Camera* camera = Camera::addMain(s, kCameraBackground);
 
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
-  if (hud.back)
-    if (auto* layout = hud.back->entity().get<RectLayout>())
-      layout->anchorAt({0.f, 0.f}, layout->sizeDelta, kBackButtonAt);
 
   auto* manager = s.create("BilliardManager")->add<BilliardManager>();
   hud.wire(*manager);
@@ -399,7 +393,10 @@ void buildBilliardScene(Scene& s) {
 }
 
 CatalogueArt makeBilliardArt() { return BilliardArt::catalogue(tableShape(), kBallRadius); }
-const bool registered = GameRegistry::add({"Billiard", "Billiard", "sports", buildBilliardScene, makeBilliardArt, BilliardArt::catalogueButton});
+const bool registered = GameRegistry::add({"Billiard", "Billiard", "sports", buildBilliardScene, makeBilliardArt, BilliardArt::catalogueButton,
+                        "Take turns, red first: touch the white ball, pull back to aim, let go to shoot. "
+                        "Pot a ball of your colour to shoot again. Pot the black ball last: "
+                        "potting it early loses."});
 }  // namespace
 
 }  // namespace duel

@@ -568,6 +568,8 @@ CatalogueArt makeSumoArt() {
 
 }  // namespace
 
-const bool registered = GameRegistry::add({"Sumo", "Sumo Wrestling", "sports", buildSumoScene, makeSumoArt, buttonPicture});
+const bool registered = GameRegistry::add({"Sumo", "Sumo Wrestling", "sports", buildSumoScene, makeSumoArt, buttonPicture,
+                     "Tap your half of the screen as fast as you can: every tap pushes your wrestler forward. "
+                     "Push the other wrestler over their line to win the round. Three rounds: most rounds wins."});
 
 }  // namespace duel
