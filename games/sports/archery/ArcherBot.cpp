@@ -12,8 +12,7 @@
 namespace duel {
 
 void ArcherBot::onFirstFrame() {
-  if (!manager) manager = ArcheryManager::inst;
-  if (lineRenderer && lineRenderer->points.size() > 1) midPoint = lineRenderer->points[1];
+  takeUpBow();
   SetArrows();
   pointCols.clear();
   for (const Ref<Entity>& p : points)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "games/sports/archery/ArcherArrow.h"
+#include "games/sports/archery/ArcheryManager.h"
 
 namespace duel {
 
@@ -20,6 +21,11 @@ bool ArcherBow::hasArrowInFlight() const {
   for (const Ref<ArcherArrow>& a : arrows)
     if (a && a->isLaunched) return true;
   return false;
+}
+
+void ArcherBow::takeUpBow() {
+  if (!manager) manager = ArcheryManager::inst;
+  if (lineRenderer && lineRenderer->points.size() > 1) midPoint = lineRenderer->points[1];
 }
 
 void ArcherBow::makeArrows(int count) {

@@ -35,6 +35,8 @@ class ArcherBow : public Component {
   bool hasArrowInFlight() const;
 
  protected:
+  // When the scene starts: finds the manager if none is set and reads the string's rest.
+  void takeUpBow();
   // Makes `count` arrows on the bow, only the first shown.
   void makeArrows(int count);
   // A new round: every arrow back in the quiver, the first on the bow, the bow straight.

@@ -9,8 +9,7 @@
 namespace duel {
 
 void ArcherPlayer::onFirstFrame() {
-  if (!manager) manager = ArcheryManager::inst;
-  if (lineRenderer && lineRenderer->points.size() > 1) midPoint = lineRenderer->points[1];
+  takeUpBow();
   bindInput();
   SetArrows();
 }
