@@ -519,7 +519,10 @@ CatalogueArt makeArcheryArt() {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    GameRegistry::add({"Archery", "Archery", "sports", buildArcheryScene, makeArcheryArt, makeArcheryButton});
+    GameRegistry::add({"Archery", "Archery", "sports", buildArcheryScene, makeArcheryArt, makeArcheryButton,
+                       "Touch your half and drag sideways to aim the bow; pull back to draw, lift to shoot. Each "
+                       "target hit is a point. Three arrows a round. First to " +
+                           std::to_string(kMaxScore) + " wins."});
 }  // namespace
 
 }  // namespace duel
