@@ -1,6 +1,7 @@
 #include "ArcheryFixture.h"
 
 #include "engine/core/Camera.h"
+#include "engine/ui/RectLayout.h"
 #include "tests/support/ScreenShapes.h"
 
 using namespace duel;
@@ -55,14 +56,18 @@ TEST_F(KeysAndScreens, EverythingIsOnScreenAndClearOfTheBackControl) {
     EXPECT_TRUE(onScreen(blue->bow->transform().position2(), 0.9f)) << shape.name;
     for (auto& icon : manager->arrowsPlayer1) EXPECT_TRUE(onScreen(icon->transform().position2(), 0.4f)) << shape.name;
     for (auto& icon : manager->arrowsPlayer2) EXPECT_TRUE(onScreen(icon->transform().position2(), 0.4f)) << shape.name;
-    // The back control: a disc at the left end of the middle line.
-    const Vec2 back = Vec2(cam->screenToWorld(Vec2(h.engine().screenSize.x * 0.03f, h.engine().screenSize.y * 0.5f)));
+    // The back control, where the interface lays it out on this screen.
+    Entity* backButton = h.scene().find("BackButton");
+    ASSERT_NE(backButton, nullptr);
+    const Vec4 rect = backButton->get<RectLayout>()->screenRect();
+    const Vec2 back = Vec2(cam->screenToWorld(Vec2(rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f)));
+    const float backRadius = glm::length(Vec2(rect.z, rect.w)) * 0.5f * 2.f * cam->size / h.engine().screenSize.y;
     for (std::size_t i = 0; i < manager->targetSets.size(); ++i) {
       Entity* set = h.scene().spawn(manager->targetSets[i], Vec3(0.f));
       for (auto& t : set->get<TargetSet>()->targets) {
         const Vec2 p = t->transform().position2();
         EXPECT_TRUE(onScreen(p, 0.42f)) << shape.name << " set " << i;
-        EXPECT_GT(glm::length(p - back), 0.42f + 0.45f) << shape.name << " set " << i;
+        EXPECT_GT(glm::length(p - back), 0.42f + backRadius) << shape.name << " set " << i;
       }
       set->destroy();
     }

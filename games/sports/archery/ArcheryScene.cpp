@@ -268,8 +268,8 @@ Recipe setRecipe(std::vector<Vec2> places, float bandHalf) {
 
 // The layouts the rounds draw from, x as shares of the band's half width:
 // a wall with a straight shot through its middle, a diamond, a zigzag, a
-// pair of clusters. None reaches the back control at the left end of the
-// middle line, and no two stand so close that an arrow slips between them.
+// pair of clusters. All keep to the middle band, clear of the back control
+// in its corner, and no two stand so close that an arrow slips between them.
 const std::vector<std::vector<Vec2>> kLayouts = {
     {{-0.6f, 0.f}, {0.f, 0.f}, {0.6f, 0.f}, {-0.3f, 1.1f}, {0.3f, -1.1f}},
     {{0.f, 1.2f}, {-0.6f, 0.f}, {0.f, 0.f}, {0.6f, 0.f}, {0.f, -1.2f}},
