@@ -243,6 +243,14 @@ void Rigidbody::addTorque(float torque) {
   });
 }
 
+void Rigidbody::addAngularImpulse(float impulse) {
+  if (!std::isfinite(impulse))
+    return DebugLog::write("Rigidbody on " + entity().name + ": ignored an angular impulse that is not finite");
+  change([this, impulse] {
+    if (body_) body_->ApplyAngularImpulse(impulse, true);
+  });
+}
+
 void Rigidbody::wake() {
   change([this] {
     if (body_) body_->SetAwake(true);

@@ -55,6 +55,9 @@ class Rigidbody : public Component {
   void addImpulse(Vec2 impulse);
   void addImpulseAtPoint(Vec2 impulse, Vec2 worldPoint);
   void addTorque(float torque);
+  // A sudden turn: the turn speed changes by impulse / the body's inertia
+  // (kg m² / s, radians, like the linear impulses' units).
+  void addAngularImpulse(float impulse);
 
   // Frozen axes keep their coordinate however the body is pushed.
   bool freezeX() const { return freezeX_; }

@@ -271,3 +271,43 @@ TEST(Body, NotSimulatedBodyStandsStill) {
   fixedSteps(h, 10);
   EXPECT_LT(b->transform().position().y, 0.f);
 }
+
+// A disc of 2 kg and radius 0.5 has an inertia of m r² / 2 = 0.25: an angular
+// impulse of 0.5 spins it at 2 radians a second more, either way round, and
+// leaves its centre where it was. A still body takes no spin at all.
+TEST(Body, AnAngularImpulseChangesTheTurnSpeedByImpulseOverInertia) {
+  struct Case {
+    BodyType type;
+    float impulse;
+    float expectedDegreesPerSecond;
+  };
+  for (Case k : {Case{BodyType::Dynamic, 0.5f, glm::degrees(2.f)}, Case{BodyType::Dynamic, -0.5f, -glm::degrees(2.f)},
+                 Case{BodyType::Static, 0.5f, 0.f}}) {
+    SCOPED_TRACE(k.impulse);
+    Harness h;
+    Entity* b = nullptr;
+    h.loadScene([&](Scene& s) { b = ball(s, "Disc", {0.f, 0.f}, 0.5f, k.type); });
+    auto* rb = b->get<Rigidbody>();
+    rb->setGravityScale(0.f);
+    rb->setAngularDamping(0.f);
+    rb->setMass(2.f);
+    h.step();
+    rb->addAngularImpulse(k.impulse);
+    fixedSteps(h, 1);
+    EXPECT_NEAR(rb->angularVelocity(), k.expectedDegreesPerSecond, 0.5f);
+    EXPECT_NEAR(b->transform().position().x, 0.f, 1e-5f);
+    EXPECT_NEAR(b->transform().angleZ(), k.expectedDegreesPerSecond * 0.02f, 0.05f);
+  }
+}
+
+TEST(Body, AnAngularImpulseThatIsNotFiniteIsIgnoredAndLogged) {
+  Harness h;
+  Entity* b = nullptr;
+  h.loadScene([&](Scene& s) { b = ball(s, "Disc", {0.f, 0.f}); });
+  h.step();
+  DebugLog::clear();
+  b->get<Rigidbody>()->addAngularImpulse(std::nanf(""));
+  fixedSteps(h, 1);
+  EXPECT_EQ(b->get<Rigidbody>()->angularVelocity(), 0.f);
+  EXPECT_TRUE(DebugLog::contains("Rigidbody on Disc: ignored an angular impulse that is not finite"));
+}

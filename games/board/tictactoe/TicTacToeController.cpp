@@ -11,6 +11,7 @@
 #include "games/board/tictactoe/TicTacToeCell.h"
 #include "games/board/tictactoe/TicTacToeManager.h"
 #include "shell/GameManager.h"
+#include "shell/TurnBanner.h"
 
 namespace duel::tictactoe {
 
@@ -181,21 +182,7 @@ void TicTacToeController::ChangeBG() {
     bgTween_.stop();
     bgTween_ = tween::tint(*bgSprite, colour, kBackgroundFade);
   }
-  if (banner) popBanner(*banner, other);
-}
-
-void TicTacToeController::popBanner(UiImage& shown, UiImage* other) {
-  auto& tweens = scene().system<TweenSystem>();
-  // The side that just moved no longer has the turn: its banner goes at once.
-  if (other) {
-    tweens.stopTweensOf(other->entity());
-    other->setAlpha(0.f);
-  }
-  tweens.stopTweensOf(shown.entity());
-  shown.entity().transform().setLocalScale(Vec3(0.f));
-  shown.setAlpha(1.f);
-  tween::resize(shown.entity(), 1.f, kBannerGrow);
-  tween::fade(shown, 0.f, kBannerFade).delay(kBannerFadeDelay);
+  if (banner) TurnBanner::pop(*banner, other);
 }
 
 }  // namespace duel::tictactoe

@@ -32,9 +32,6 @@ class TicTacToeController : public Component {
   static constexpr float kDrawDelay = 1.f;         // a full board, then the marks shrink
   static constexpr float kReloadDelay = 0.4f;      // the marks shrink, then the scene reloads
   static constexpr float kBackgroundFade = 0.25f;
-  static constexpr float kBannerGrow = 0.5f;
-  static constexpr float kBannerFadeDelay = 0.7f;
-  static constexpr float kBannerFade = 0.5f;
 
   Ref<TicTacToeManager> _ticTacToeManager;
   std::vector<Ref<Entity>> cells;  // each carries a TicTacToeCell and a box collider
@@ -74,8 +71,6 @@ class TicTacToeController : public Component {
   static bool isOnBoard(int x, int y) { return x >= 0 && x < kSize && y >= 0 && y < kSize; }
 
  private:
-  void popBanner(UiImage& shown, UiImage* other);
-
   TweenRef bgTween_;
   std::uint64_t markFrame_ = UINT64_MAX;
 };
