@@ -181,6 +181,9 @@ int App::runWindow(Engine& engine) {
   if (options_.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   AudioMixer::get().setBackend(SdlAudioBackend::openOrSilent(AudioMixer::get()));
   engine.settings.urlOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+  SDL_DisplayMode display;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &display) == 0 && display.refresh_rate > 0)
+    engine.settings.displayFrameRate = display.refresh_rate;
   SdlRenderBackend* raw = backend.get();
   engine.settings.unloadUnusedAssets = [raw] {
     raw->releaseUnused();

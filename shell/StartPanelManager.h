@@ -29,7 +29,8 @@ class StartPanelManager : public Component {
   void StartBot();
   void GiveScorePlayer1();
   void GiveScorePlayer2();
-  void CheckScore();
+  // Decides a win at maxScore; games with more to decide here override it.
+  virtual void CheckScore();
   // End play for a red or blue win (once a match: a second call does nothing).
   void Player1Win();
   void Player2Win();

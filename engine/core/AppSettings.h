@@ -10,6 +10,8 @@ namespace duel {
 class AppSettings {
  public:
   int targetFrameRate = 60;
+  // The display's refresh rate, as the app finds it (60 where it cannot tell).
+  int displayFrameRate = 60;
   int qualityLevel = 2;  // 0 is the lowest
 
   // The platform's low-memory notice (SDL's event in the app).
