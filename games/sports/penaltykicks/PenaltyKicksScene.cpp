@@ -36,8 +36,9 @@ namespace {
 
 // ---- the pitch (world units, as red sees it before the first turn) ---------------
 
-// Wide enough for a 3:4 tablet in either turn, tall enough for 9:19.5.
-constexpr Vec2 kPitchHalfSize{4.1f, 5.3f};
+// Past the corners of a 3:4 tablet (6.25 units from the middle) at every
+// angle of the pitch's turn, so no edge of it ever shows.
+constexpr Vec2 kPitchHalfSize{6.4f, 6.4f};
 // The goal line and the net behind it, clear of blue's score in the top corner.
 constexpr float kGoalLineY = 3.f;
 constexpr float kGoalHalfWidth = 1.3f;  // inside the narrowest phone's 2.3 units either side
