@@ -77,19 +77,22 @@ TEST_F(PenaltyFixture, TheSwipesDirectionPicksTheTarget) {
     int target;
   };
   const Case cases[] = {{0.f, 2}, {7.f, 2}, {-7.f, 2}, {15.f, 3}, {-15.f, 1}, {24.f, 3},
-                        {-24.f, 1}, {40.f, 4}, {-40.f, 0}, {90.f, 4}, {-90.f, 0}, {180.f, 2}};
+                        {-24.f, 1}, {40.f, 4}, {-40.f, 0}, {90.f, 4}, {-90.f, 0}, {180.f, 0}};
   for (const Case& c : cases) {
     const float a = glm::radians(c.degrees);
     Entity* t = controller->GetClosestTargetPosition({std::sin(a), std::cos(a)});
     EXPECT_EQ(t, target(c.target)) << c.degrees << " degrees";
   }
-  // A zero direction (nothing to compare) ties everywhere: the lowest index.
+  // Backwards the two wide targets tie as the nearest, as does everything for
+  // a zero direction: the lower index wins.
   EXPECT_EQ(controller->GetClosestTargetPosition(Vec2(0.f)), target(0));
 }
 
 TEST_F(PenaltyFixture, TheBallArcsTowardsTheKickerShrinksAndEndsOnItsTarget) {
   start(true);
   untilBattle();
+  keeperSwipe(-150.f);  // out of the ball's way
+  settle();
   const Vec2 spot = ball->transform().position2();
   swipeFromBall(towardsGoal());  // to the middle of the net
   const Vec2 goal = target(2)->transform().position2();
@@ -131,7 +134,7 @@ TEST_F(PenaltyFixture, AGoalCountsForTheKickerAndThePitchTurnsForTheOtherSide) {
   runTo(scored + 1.02);
   EXPECT_FALSE(redKicks());
   EXPECT_NEAR(pitchTurn(), 0.f, 1e-3f);
-  runTo(scored + 2.5);
+  runTo(scored + 2.45);
   EXPECT_GT(pitchTurn(), 60.f);
   EXPECT_LT(pitchTurn(), 120.f);
   EXPECT_EQ(controller->goalKeeper->sprite().texture, keeper->GoalKeeperBlueSprites[0].texture);

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <numbers>
 
+#include "common/input/SideTouches.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -32,11 +33,6 @@ constexpr float kKickerMiss[] = {0.6f, 0.3f, 0.15f};
 enum Place { kLeft = 0, kCentre = 1, kRight = 2 };
 }  // namespace
 
-bool PenaltyKicksController::inUpperHalf(const Camera& cam, Vec2 screen, bool upper) {
-  const float y = cam.screenToWorld(screen).y;
-  return upper ? y > kHalvesLine : y < kHalvesLine;
-}
-
 bool PenaltyKicksController::vsBot() const {
   return _penaltyKicksManager && !_penaltyKicksManager->isPlayervsPlayer;
 }
@@ -60,9 +56,10 @@ void PenaltyKicksController::HandleSwipeInput() {
   if (!cam) return;
   const float now = static_cast<float>(gameClock().sceneTime);
   // The kicker's half: the end the ball is kicked from.
-  const bool upper = !redKicks;
-  for (const Touch& t : scene().engine().input.touches()) {
-    if (!inUpperHalf(*cam, t.position, upper)) continue;
+  const Side half = redKicks ? Side::Red : Side::Blue;
+  for (const SideTouch& st : touchesBySide(scene(), *cam, kHalvesLine)) {
+    if (st.side != half) continue;
+    const Touch& t = st.touch;
     if (t.began()) {
       finger_ = t.fingerId;
       startTouchPositions = t.position;

@@ -24,7 +24,7 @@ class TrailRenderer;
 // reads is on the pitch (`ParentObj`), so all of it turns together.
 class PenaltyKicksController : public Component {
  public:
-  // Touches above this world height are in the upper half, below it in the lower one.
+  // Touches above this world height are in blue's half, below it in red's.
   static constexpr float kHalvesLine = 0.42f;
   // A finished flight looks this far around the ball for the goal.
   static constexpr float kGoalReach = 0.5f;
@@ -108,8 +108,6 @@ class PenaltyKicksController : public Component {
 
   // Pops the banner of the side to kick (not once the match is won).
   void ShowKickBanner();
-
-  static bool inUpperHalf(const Camera& cam, Vec2 screen, bool upper);
 
   void onFrame() override { HandleSwipeInput(); }
   void onPhysicsStep() override;

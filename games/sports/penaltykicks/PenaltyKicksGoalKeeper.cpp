@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "common/input/SideTouches.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,9 +34,10 @@ void PenaltyKicksGoalKeeper::HandleSwipeInput() {
   const Camera* cam = Camera::main(scene());
   if (!cam) return;
   // The keeper's half: the goal's end of the screen.
-  const bool upper = redKicks;
-  for (const Touch& t : scene().engine().input.touches()) {
-    if (!PenaltyKicksController::inUpperHalf(*cam, t.position, upper)) continue;
+  const Side half = redKicks ? Side::Blue : Side::Red;
+  for (const SideTouch& st : touchesBySide(scene(), *cam, PenaltyKicksController::kHalvesLine)) {
+    if (st.side != half) continue;
+    const Touch& t = st.touch;
     if (t.began()) {
       finger_ = t.fingerId;
       startTouchPosition = t.position;
