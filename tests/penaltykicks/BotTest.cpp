@@ -44,7 +44,7 @@ TEST_F(PenaltyFixture, TheBotKeeperReadsKicksWithItsDifficultysChance) {
   for (int i = 0; i < 400; ++i) ++places[static_cast<std::size_t>(controller->BotKeeperPlace(2))];
   EXPECT_GT(places[0], 150);
   EXPECT_GT(places[2], 150);
-  EXPECT_LT(places[1], 10) << "only the one-in-a-hundred... never: a draw of 0 still reads";
+  EXPECT_LT(places[1], 10) << "a wrong guess at the middle kick leaves the middle";
 }
 
 // Poor kicks go wide or at the keeper; good ones away from where it stands.

@@ -308,9 +308,8 @@ void buildPenaltyKicksScene(Scene& s) {
 
 [[maybe_unused]] const bool registered = GameRegistry::add(
     {"PenaltyKicks", "Penalty Kicks", "sports", buildPenaltyKicksScene, penaltyart::catalogue, penaltyart::button,
-     "Take turns to shoot and to keep goal. Kicker: swipe from the ball towards the goal; the ball flies to the "
-     "corner you swipe at. Keeper: swipe left or right to dive, tap to stand in the middle. "
-     "The pitch turns round after every kick. First to " +
+     "Take turns to kick and to keep goal. Kicker: swipe from the ball at a corner of the goal. "
+     "Keeper: swipe left or right to dive, tap for the middle. First to " +
          std::to_string(PenaltyKicksManager::kWinGoals) + " goals wins."});
 
 }  // namespace duel
