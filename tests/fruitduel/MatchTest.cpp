@@ -70,9 +70,14 @@ TEST_F(Match, TheBotDoesNotSwingAfterTheWin) {
   manager->RedPoints = 9;
   tapRed();
   ASSERT_GT(secondsUntil([&] { return !manager->isBattleTime; }), 0.0);
-  runFor(controller->BotHitTimeGap + 0.3f);
-  EXPECT_NEAR(swordAngle(false), C::kRestAngle, 1e-3f);
-  EXPECT_LT(glm::distance(swordAt(false), C::kBlueRestPos), 1e-4f);
+  float strayed = 0.f, turned = 0.f;
+  secondsUntil([&] {
+    strayed = std::max(strayed, glm::distance(swordAt(false), C::kBlueRestPos));
+    turned = std::max(turned, angleGap(swordAngle(false), C::kRestAngle));
+    return false;
+  }, controller->BotHitTimeGap + 0.5f);
+  EXPECT_LT(strayed, 1e-4f);
+  EXPECT_LT(turned, 1e-3f);
   EXPECT_EQ(manager->BluePoints, 0);
 }
 
