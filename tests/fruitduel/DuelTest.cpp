@@ -32,10 +32,7 @@ TEST_F(Duel, TheCountDownOpensPlayWithTheFirstItemAndBothSwordsFree) {
 TEST_F(Duel, ACutScoresForTheStrikerAndSendsTheFrontHalfToItsSide) {
   for (bool red : {true, false}) {
     SCOPED_TRACE(red ? "red" : "blue");
-    start(true);
-    untilPlay();
-    holdItem();
-    setItem(false);
+    startHeld(true, false);
     red ? tapRed() : tapBlue();
     bool woundUp = false, reached = false;
     const float strikeY = red ? C::kRedStrikeY : C::kBlueStrikeY;
@@ -67,10 +64,7 @@ TEST_F(Duel, ACutScoresForTheStrikerAndSendsTheFrontHalfToItsSide) {
 TEST_F(Duel, ASideSwingsAgainOnlyWhenItsSwingIsOver) {
   for (bool hurdle : {false, true}) {
     SCOPED_TRACE(hurdle ? "hurdle" : "fruit");
-    start(true);
-    untilPlay();
-    holdItem();
-    setItem(hurdle);
+    startHeld(true, hurdle);
     tapRed();
     const double busy = kFrame + secondsUntil([&] { return controller->isEnableRedController; });
     // Every wait of the swing ends on a frame boundary, so a few frames late in all.
@@ -82,10 +76,7 @@ TEST_F(Duel, ASideSwingsAgainOnlyWhenItsSwingIsOver) {
 TEST_F(Duel, WhenBothSwingAtOneFruitOnlyTheFirstToReachItScores) {
   for (bool redFirst : {true, false}) {
     SCOPED_TRACE(redFirst ? "red first" : "blue first");
-    start(true);
-    untilPlay();
-    holdItem();
-    setItem(false);
+    startHeld(true, false);
     if (redFirst) {
       tapRed();
       tapBlue();
@@ -103,10 +94,7 @@ TEST_F(Duel, WhenBothSwingAtOneFruitOnlyTheFirstToReachItScores) {
 }
 
 TEST_F(Duel, ASwingAtAFruitAlreadyCutScoresNothing) {
-  start(true);
-  untilPlay();
-  holdItem();
-  setItem(false);
+  startHeld(true, false);
   tapBlue();
   runFor(kFruitSwing + 0.1f);
   ASSERT_EQ(manager->BluePoints, 1);
@@ -117,10 +105,7 @@ TEST_F(Duel, ASwingAtAFruitAlreadyCutScoresNothing) {
 }
 
 TEST_F(Duel, AHurdleJamsTheSwordJoltsTheCameraAndScoresNothing) {
-  start(true);
-  untilPlay();
-  holdItem();
-  setItem(true);
+  startHeld(true, true);
   Entity& cam = Camera::main(h.scene())->entity();
   tapRed();
   float jolt = 0.f;
@@ -189,9 +174,9 @@ TEST_F(Duel, EachHalfSwingsItsOwnSwordAndBluesOnlyWithTwoPlayers) {
   for (bool pvp : {true, false}) {
     SCOPED_TRACE(pvp ? "two players" : "bot");
     start(pvp);
+    controller->BotHitTimeGap = 1000.f;  // the bot keeps still while the test taps
     untilPlay();
     holdItem();
-    controller->BotHitTimeGap = 1000.f;  // the bot keeps still while the test taps
     h.tapWorld({0.f, 0.1f}, 1);
     EXPECT_EQ(controller->isEnableBlueController, !pvp);
     EXPECT_TRUE(controller->isEnableRedController);

@@ -37,6 +37,14 @@ struct FruitDuelTest : GameFixture {
   // Play on: the count-down is over and the first item is out.
   void untilPlay() { runTo(kPlay + kFrame); }
 
+  // Play on with the item held as a fresh fruit or hurdle of the test's choosing.
+  void startHeld(bool pvp, bool hurdle, int difficulty = 1, Vec2 screen = kPhone) {
+    start(pvp, difficulty, screen);
+    untilPlay();
+    holdItem();
+    setItem(hurdle);
+  }
+
   // The present item becomes a whole fruit or a hurdle (the draw's own picture stays).
   void setItem(bool hurdle) {
     controller->isHurdle = hurdle;

@@ -86,9 +86,9 @@ TEST_F(Match, TheBotDoesNotSwingAfterTheWin) {
 // moves take over, and the sword reaches each pose of the new swing.
 TEST_F(Match, ANewSwingTakesTheSwordFromTheOneBeforeIt) {
   start(false);
+  controller->BotHitTimeGap = 1000.f;  // the test swings blue itself, as the bot does
   untilPlay();
   holdItem();
-  controller->BotHitTimeGap = 1000.f;  // the test swings blue itself, as the bot does
   setItem(true);
   controller->runSequence(controller->HitBlueSword());
   runFor(C::kPoseTime * 2.f + C::kJamHold + 0.3f);  // in the jam's slow way back

@@ -72,8 +72,8 @@ constexpr Vec3 kBlueJamPoint{0.52f, 0.36f, 0.f};
 constexpr Vec3 kRedPopPos{-1.45f, -1.1f, 0.f};
 constexpr Vec3 kBluePopPos{1.45f, 1.1f, 0.f};
 constexpr float kPopDiameter = 0.8f;
-constexpr int kJuiceDrops = 26;          // a splash that fills the board for a moment
-constexpr int kSparks = 16;
+constexpr int kJuiceDrops = 40;          // a splash that spills over the board for a moment
+constexpr int kSparks = 22;              // a bright crack that reads as metal on stone
 
 // Drawing order, back to front.
 enum Order { kFloorOrder = -10, kBoardOrder = -6, kBackOrder = 2, kFrontOrder = 3, kSwordOrder = 5,
@@ -363,17 +363,23 @@ Entity* marker(Scene& s, const std::string& name, Entity* parent, Vec3 at) {
   return m;
 }
 
+// A burst that plays once when the game asks for it.
+ParticleSystem* oneShot(Scene& s, const std::string& name, Entity* parent, int count, float seconds) {
+  auto* burst = s.create(name, parent)->add<ParticleSystem>();
+  burst->looping = false;
+  burst->playOnStart = false;
+  burst->duration = seconds;
+  burst->rate = 0.f;
+  burst->bursts = {{0.f, count}};
+  return burst;
+}
+
 ParticleSystem* buildJuice(Scene& s, Entity* parent) {
-  auto* juice = s.create("FruitHitParticle", parent)->add<ParticleSystem>();
-  juice->looping = false;
-  juice->playOnStart = false;
-  juice->duration = 0.3f;
-  juice->rate = 0.f;
-  juice->bursts = {{0.f, kJuiceDrops}};
-  juice->lifetime = {0.35f, 0.7f};
-  juice->speed = {1.5f, 4.5f};
-  juice->emitRadius = 0.3f;
-  juice->startSize = {0.12f, 0.32f};
+  ParticleSystem* juice = oneShot(s, "FruitHitParticle", parent, kJuiceDrops, 0.3f);
+  juice->lifetime = {0.4f, 0.8f};
+  juice->speed = {1.5f, 5.f};
+  juice->emitRadius = 0.4f;
+  juice->startSize = {0.18f, 0.42f};
   juice->sizeOverLife = {1.f, 0.4f};
   juice->alphaOverLife = {1.f, 0.f};
   juice->orderInLayer = kJuiceOrder;
@@ -381,18 +387,13 @@ ParticleSystem* buildJuice(Scene& s, Entity* parent) {
 }
 
 ParticleSystem* buildSparks(Scene& s, const std::string& name, Vec3 at, bool red) {
-  auto* sparks = s.create(name)->add<ParticleSystem>();
+  ParticleSystem* sparks = oneShot(s, name, nullptr, kSparks, 0.2f);
   sparks->transform().setLocalPosition(at);
-  sparks->looping = false;
-  sparks->playOnStart = false;
-  sparks->duration = 0.2f;
-  sparks->rate = 0.f;
-  sparks->bursts = {{0.f, kSparks}};
   sparks->lifetime = {0.2f, 0.4f};
   sparks->speed = {2.f, 4.f};
   sparks->direction = red ? -90.f : 90.f;  // back towards the striker
   sparks->spread = 200.f;
-  sparks->startSize = {0.08f, 0.18f};
+  sparks->startSize = {0.12f, 0.26f};
   sparks->startColor = {kSpark, colors::white};
   sparks->sizeOverLife = {1.f, 0.2f};
   sparks->alphaOverLife = {1.f, 0.f};
@@ -589,14 +590,14 @@ Sprite makeButton() {
       p.fill(sh::circle(c + Vec2(-20.f, -10.f) + Vec2(std::cos(a), std::sin(a)) * 110.f, 10.f + 3.f * (i % 2)), melon.juice);
     }
     paintSword(p, {110.f, 70.f}, 105.f, -35.f, true, false);
-    paintSword(p, {290.f, 330.f}, 105.f, -35.f, false, true);
+    paintSword(p, {100.f, 330.f}, 105.f, 35.f, false, true);
   });
 }
 
 CatalogueArt makeArt() {
   CatalogueArt a;
   a.button = makeButton();
-  a.title = MatchArt::titleCard("fruitduel", "FRUIT DUEL", 104, [](Painter& p, const art::Shape&) {
+  a.title = MatchArt::titleCard("fruitduel", "FRUIT DUEL", 92, [](Painter& p, const art::Shape&) {
     paintFruitSkin(p, {120.f, 130.f}, 78.f, kFruits[1]);
     paintFruitInside(p, {980.f, 130.f}, 78.f, kFruits[0]);
   });
@@ -635,7 +636,7 @@ CatalogueArt makeArt() {
   a.tutorial = {
       tableFrame("tutorial1", waiting, "A FRUIT: BE QUICK!"),
       tableFrame("tutorial2", redCut(), "FIRST CUT SCORES"),
-      tableFrame("tutorial3", blueJam(), "HIT A HURDLE: JAMMED"),
+      tableFrame("tutorial3", blueJam(), "HURDLE? JAMMED!"),
       tableFrame("tutorial4", again, "FIRST TO 10 WINS"),
   };
   return a;
