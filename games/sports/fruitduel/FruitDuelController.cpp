@@ -1,5 +1,6 @@
 #include "games/sports/fruitduel/FruitDuelController.h"
 
+#include "common/input/SideTouches.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -126,16 +127,15 @@ bool FruitDuelController::IsPointerOverUIObject(const Touch& touch) const {
   return isPointerOverUi(scene(), touch.position);
 }
 
+// Taps in order; one on the interface (the back button) ends this frame's
+// taps. A tap on the middle line is blue's.
 void FruitDuelController::HandleTouchInput() {
   Camera* cam = Camera::main(scene());
   if (!cam || !CenterPartitionLine || !_fruitDuelManager) return;
   const float split = CenterPartitionLine->transform().position().y;
-  for (const Touch& touch : scene().engine().input.allTouches()) {
-    if (!touch.began()) continue;
-    if (IsPointerOverUIObject(touch)) return;  // the back button's tap ends this frame's taps
-    if (!_fruitDuelManager->isBattleTime) return;
-    const float y = cam->screenToWorld(touch.position).y;
-    if (y < split) {
+  for (const SideTouch& t : touchesBySide(scene(), *cam, split, Side::Blue)) {
+    if (!t.touch.began() || !_fruitDuelManager->isBattleTime) continue;
+    if (t.side == Side::Red) {
       if (isEnableRedController) runSequence(HitRedSword());
     } else if (isEnableBlueController && _fruitDuelManager->isPlayervsPlayer) {
       runSequence(HitBlueSword());

@@ -78,6 +78,8 @@ class FruitDuelController : public Component {
 
   void StartGame();
   void HandleTouchInput();
+  // Whether a touch lies over the interface: the test touchesBySide makes of
+  // every touch before HandleTouchInput sees it.
   bool IsPointerOverUIObject(const Touch& touch) const;
   void SetLevelDifficultyFunc();
   Sequence HitRedSword();

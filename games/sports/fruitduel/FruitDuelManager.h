@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/UiImage.h"
 #include "shell/Level.h"
 
 namespace duel {
@@ -10,12 +9,12 @@ class FruitDuelController;
 // Runs a fruit duel: the count-down, then the controller's item and swords
 // until a side has cut ten fruits; the win stops the item and both swords,
 // shows the winner and goes back to the menu. Level keeps the points, the
-// texts, the panels and the shared sounds; every scene start counts from 0.
+// texts, the panels, the shared sounds and the FadePanel, which here dims
+// the board while the win sinks in; every scene start counts from 0.
 class FruitDuelManager : public Level {
  public:
   Ref<FruitDuelController> _fruitDuelController;
   bool isPlayervsPlayer = false;
-  Ref<UiImage> FadePanel;  // dims the board while the win sinks in
   Ref<AudioSource> FruitCuttingSound, HurdleHittingSound;
 
   static constexpr int kWinPoints = 10;

@@ -20,10 +20,7 @@
 #include "engine/render/art/Painter.h"
 #include "engine/render/art/Primitives.h"
 #include "engine/render/art/Sprites.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/TextStamp.h"
-#include "engine/ui/UiImage.h"
 #include "games/sports/fruitduel/FruitDuelController.h"
 #include "games/sports/fruitduel/FruitDuelManager.h"
 #include "shell/GameRegistry.h"
@@ -72,6 +69,7 @@ constexpr Vec3 kBlueJamPoint{0.52f, 0.36f, 0.f};
 constexpr Vec3 kRedPopPos{-1.45f, -1.1f, 0.f};
 constexpr Vec3 kBluePopPos{1.45f, 1.1f, 0.f};
 constexpr float kPopDiameter = 0.8f;
+constexpr int kFadeCanvasOrder = 5;  // the win's dimming: over the board, under the scores and the panels
 constexpr int kJuiceDrops = 40;          // a splash that spills over the board for a moment
 constexpr int kSparks = 22;              // a bright crack that reads as metal on stone
 
@@ -469,15 +467,7 @@ void buildFruitDuelScene(Scene& s) {
     pop->setActive(false);
   }
 
-  // The board dims behind the winner's panel, under the scores and the panels.
-  Entity* fadeRoot = s.create("FadeCanvas");
-  fadeRoot->add<Canvas>()->sortOrder = 5;
-  Entity* fade = s.create("FadePanel", fadeRoot);
-  fade->add<RectLayout>()->stretch();
-  auto* fadeImg = fade->add<UiImage>();
-  fadeImg->color = Color(0.f, 0.f, 0.f, 0.f);
-  fadeImg->raycastTarget = false;  // never in the way of a tap
-  manager->FadePanel = fadeImg;
+  manager->FadePanel = Level::addFadePanel(s, kFadeCanvasOrder);
 
   Entity* audio = s.create("FruitDuelAudio");
   manager->FruitCuttingSound = audio->add<AudioSource>(cutClip());
