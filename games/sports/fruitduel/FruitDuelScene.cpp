@@ -634,9 +634,8 @@ CatalogueArt makeArt() {
 
 [[maybe_unused]] const bool registered = GameRegistry::add(
     {"FruitDuel", "Fruit Duel", "sports", buildFruitDuelScene, makeArt, makeButton,
-     "Tap your half of the screen to swing your sword at the item in the middle. Cut a fruit before the other side "
-     "does to score a point. Bombs, rocks and mines are hurdles: strike one and your sword is jammed for a moment. "
-     "The item changes every 1.5 seconds. First to 10 points wins."});
+     "Tap your half to swing your sword at the item in the middle: cut a fruit first to score. Bombs, rocks "
+     "and mines jam your sword for a moment, so leave them. First to 10 points wins."});
 
 }  // namespace
 
