@@ -6,13 +6,12 @@
 
 namespace duel {
 
+// The points start at 0 with the fresh manager; the round count is reset as the rules say.
 void FruitDuelManager::OnSceneStart() {
   TotalPointsCounter = 0;
-  RedPoints = 0;
-  BluePoints = 0;
-  UpdatePointsTableFunc();
   isPlayervsPlayer = GameManager::Instance().IsPlayerVsPlayer;
   if (_fruitDuelController) _fruitDuelController->SetLevelDifficultyFunc();
+  UpdatePointsTableFunc();
 }
 
 void FruitDuelManager::StartPlay() {
