@@ -6,7 +6,7 @@
 
 namespace duel {
 
-// The points start at 0 with the fresh manager; the round count is reset as the rules say.
+// The points start at 0 with the fresh manager; the round count starts again with every match.
 void FruitDuelManager::OnSceneStart() {
   TotalPointsCounter = 0;
   isPlayervsPlayer = GameManager::Instance().IsPlayerVsPlayer;
