@@ -63,7 +63,13 @@ void TrafficJamManager::CheckWinStatus() {
 }
 
 // Whoever won, play stops: the road, the traffic, the sticks, the cars and their exhausts.
+// The win panel's final line shows the hearts each side has left.
 void TrafficJamManager::OnWin(bool) {
+  TrafficJamCar* red = redCar();
+  TrafficJamCar* blue = blueSide();
+  player1Score = red ? red->health : 0;
+  player2Score = blue ? blue->health : 0;
+  UpdateScoreTexts();
   if (source) source->setLoop(false);  // the fanfare to come plays once
   if (roadControl) roadControl->isMoving = false;
   if (spawner) {

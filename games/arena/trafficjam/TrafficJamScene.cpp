@@ -226,7 +226,7 @@ void smallHit(Entity& e) {
 // A wreck's explosion: a fireball, flying sparks and a cloud of black smoke.
 void deathHit(Entity& e) {
   e.name = "DeathHit";
-  burst(*e.add<ParticleSystem>(), 36, {0.35f, 0.8f}, {1.f, 4.5f}, {0.3f, 0.6f},
+  burst(*e.add<ParticleSystem>(), 44, {0.4f, 0.9f}, {1.f, 4.5f}, {0.45f, 0.9f},
         {Color::hex(0xFF6F00), Color::hex(0xFFD54F)}, kBoomOrder + 1);
   Entity* sparks = e.scene().create("Sparks", &e);
   auto* s = sparks->add<ParticleSystem>();
@@ -487,8 +487,10 @@ void paintPicture(art::Painter& p, Vec2 centre, Vec2 half, float unit, const Roa
     lp.fill(shapes::ring(base + Vec2(0.f, 0.45f * unit), 0.3f * unit, 0.22f * unit), colors::white);
   }
   if (!r.caption.empty()) {
-    lp.fill(shapes::roundedBox(centre, {half.x - 0.3f * unit, 0.42f * unit}, 0.42f * unit), kInk.withAlpha(0.85f));
-    stampWords(layer, r.caption, static_cast<int>(0.4f * unit), centre, colors::white);
+    // Along the bottom of the road, clear of the cars by the middle line.
+    const Vec2 at = world({0.f, -(top - 1.3f)});
+    lp.fill(shapes::roundedBox(at, {half.x - 0.3f * unit, 0.42f * unit}, 0.42f * unit), kInk.withAlpha(0.85f));
+    stampWords(layer, r.caption, static_cast<int>(0.4f * unit), at, colors::white);
   }
   // Only what lies in the frame shows.
   for (int y = 0; y < layer.height; ++y)
@@ -543,7 +545,7 @@ Sprite makeTrafficJamButton() {
   RoadPicture button = bump();
   return art::paintSprite("trafficjam:button", 400, 400, [&button](art::Painter& p) {
     p.fill(shapes::roundedBox(p.centre(), Vec2(198.f), 56.f), kInk);
-    paintPicture(p, p.centre(), Vec2(190.f), 40.f, button);
+    paintPicture(p, p.centre(), Vec2(190.f), 62.f, button);  // close in on the bump by the middle line
   });
 }
 
@@ -551,14 +553,12 @@ CatalogueArt makeTrafficJamArt() {
   CatalogueArt a;
   a.button = makeTrafficJamButton();
   a.title = MatchArt::titleCard("trafficjam", "TRAFFIC JAM", 100, [](art::Painter& p, const Shape&) {
-    Image car(260, 160);
-    art::Painter cp(car);
-    trafficjam::paintCar(cp, cp.centre(), 170.f, racer(colors::red));
-    stampImage(p.image(), car, {150.f, 130.f});
-    Image other(260, 160);
-    art::Painter op(other);
-    trafficjam::paintCar(op, op.centre(), 170.f, racer(colors::blue));
-    stampImage(p.image(), other, {950.f, 130.f});
+    for (bool blue : {false, true}) {
+      Image car(170, 110);
+      art::Painter cp(car);
+      trafficjam::paintCar(cp, cp.centre(), 115.f, racer(blue ? colors::blue : colors::red));
+      stampImage(p.image(), car, {blue ? 1010.f : 90.f, 130.f});
+    }
   });
 
   a.info = art::paintSprite("trafficjam:info", 800, 1100, [](art::Painter& p) {
