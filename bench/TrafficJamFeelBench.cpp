@@ -85,17 +85,19 @@ void BM_TrafficJamBotFeel(benchmark::State& state) {
   static const char* names[] = {"Easy", "Medium", "Hard"};
   for (auto _ : state) {
     std::printf("\nTraffic jam, %d seeded matches per row, watched up to %.0f s of game time\n", kSeeds, kLongest);
-    std::printf("%-7s | parked red: bot hits/min, bot wrecked | random red: bot wins, red wins, undecided, mean length s\n",
+    std::printf("%-7s | parked red: bot hits/min, wrecked, mean s to wreck | random red: bot wins, red wins, undecided, "
+                "mean length s\n",
                 "bot");
     for (int d = 0; d < 3; ++d) {
       float hits = 0.f, watched = 0.f;
       int wrecked = 0, botWins = 0, redWins = 0, open = 0;
-      float decided = 0.f;
+      float decided = 0.f, toWreck = 0.f;
       for (int s = 0; s < kSeeds; ++s) {
         const Match parked = play(d, 100 + s, false);
         hits += static_cast<float>(parked.botHits);
         watched += parked.length;
         wrecked += parked.botWrecked;
+        if (parked.botWrecked) toWreck += parked.length;
         const Match driven = play(d, 200 + s, true);
         botWins += driven.redWrecked;
         redWins += driven.botWrecked;
@@ -103,8 +105,8 @@ void BM_TrafficJamBotFeel(benchmark::State& state) {
         decided += driven.length;
       }
       const float perMinute = hits / watched * 60.f;
-      std::printf("%-7s | %23.2f %14d/%d | %12d %10d %11d %17.1f\n", names[d], perMinute, wrecked, kSeeds, botWins,
-                  redWins, open, decided / kSeeds);
+      std::printf("%-7s | %23.2f %7d/%d %17.1f | %12d %10d %11d %17.1f\n", names[d], perMinute, wrecked, kSeeds,
+                  wrecked ? toWreck / static_cast<float>(wrecked) : 0.f, botWins, redWins, open, decided / kSeeds);
       state.counters[std::string(names[d]) + "_bot_hits_per_min"] = perMinute;
       state.counters[std::string(names[d]) + "_bot_wins_vs_random_red"] = botWins;
     }
