@@ -20,7 +20,7 @@ using art::Painter;
 
 constexpr Color kInk = art::palette::ink;
 constexpr Color kPaper = Color::hex(0xFFF8E7);
-constexpr Color kPaperLine = Color::hex(0xF1E6CC);
+constexpr Color kPaperLine = Color::hex(0xF6EDD8);
 constexpr Color kWood = Color::hex(0xA1683A);
 constexpr Color kWoodDark = Color::hex(0x6D4424);
 constexpr Color kMetal = Color::hex(0xB0BEC5);

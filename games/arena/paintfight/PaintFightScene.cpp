@@ -82,6 +82,7 @@ constexpr float kJoystickKnob = 110.f;
 constexpr Vec2 kClockAt{235.f, 84.f};
 constexpr Vec2 kClockSize{170.f, 90.f};
 constexpr float kClockFont = 66.f;
+constexpr float kShareFont = 88.f;
 
 // Layers: the canvas is found by a point query only and meets nothing.
 constexpr int kCanvasLayer = 9;
@@ -246,6 +247,11 @@ void buildPaintFightScene(Scene& s) {
   if (hud.countDownPanel)
     if (auto* veil = hud.countDownPanel->get<UiImage>()) veil->raycastTarget = false;
   if (hud.countDownImg) hud.countDownImg->raycastTarget = false;
+  // The scores are shares of the canvas, up to "100%": a size that keeps them on one line.
+  for (const Ref<UiText>& score : {hud.redScore, hud.blueScore}) {
+    score->fontSize = kShareFont;
+    score->wrap = false;
+  }
   manager->roundSeconds = kRoundSeconds;
 
   Entity* ui = s.create("PaintFightCanvas");
