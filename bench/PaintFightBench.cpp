@@ -10,6 +10,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/testing/Harness.h"
+#include "games/arena/paintfight/Drawable.h"
 #include "games/arena/paintfight/PaintFightManager.h"
 #include "shell/GameManager.h"
 #include "shell/GameRegistry.h"
@@ -77,22 +78,19 @@ Result playMatch(RedPlay play, int difficulty, std::uint64_t seed) {
   Entity* roller = h.find("RedRoller");
   const Vec2 half = manager->painters[0]->spriteRenderer->drawnSize() * 0.5f - Vec2(0.3f);
   RedPlayer red{play};
-  Result r;
+  const PixelTexture& canvas = *manager->painters[0]->drawable_texture;
+  const double pixels = static_cast<double>(canvas.width()) * canvas.height();
   const int game = GameRegistry::buildIndexOf("PaintFight");
-  while (h.engine().scenes.activeIndex() == game && h.gameClock().sceneTime < 120.0) {
-    if (manager->isRoundOver() && r.seconds == 0) {
-      r.red = 100.0 * manager->RedPoints / (manager->painters[0]->drawable_texture->width() *
-                                             manager->painters[0]->drawable_texture->height());
-      r.blue = 100.0 * manager->BluePoints / (manager->painters[0]->drawable_texture->width() *
-                                               manager->painters[0]->drawable_texture->height());
-      r.redWon = manager->RedPoints > manager->BluePoints;
-      r.seconds = -1;
-    }
+  Result r;
+  while (!manager->isRoundOver()) {
     if (manager->isBattleTime) h.tiltStick(0, red.stick(roller->transform().position2(), half, Harness::kDefaultFrame));
     h.step();
-    if (h.engine().scenes.activeIndex() != game) break;
   }
-  r.seconds = h.gameClock().sceneTime;
+  r.red = 100.0 * manager->RedPoints / pixels;
+  r.blue = 100.0 * manager->BluePoints / pixels;
+  r.redWon = manager->RedPoints > manager->BluePoints;
+  while (h.engine().scenes.activeIndex() == game) h.step();
+  r.seconds = h.gameClock().runTime;
   return r;
 }
 
