@@ -113,7 +113,7 @@ Sprite screen(const std::string& key, int w, int h, const Moment& m) {
     paintMoment(p, centre, unit, m);
     if (band > 0.f) {
       p.fill(sh::roundedBox({w * 0.5f, h - band * 0.5f}, {w * 0.5f, band * 0.5f}), colors::white);
-      stampWords(p.image(), m.caption, static_cast<int>(band * 0.45f), {w * 0.5f, h - band * 0.5f}, kInk);
+      stampWords(p.image(), m.caption, static_cast<int>(band * 0.34f), {w * 0.5f, h - band * 0.5f}, kInk);
     }
   });
 }
@@ -217,10 +217,11 @@ CatalogueArt catalogue() {
   a.button = button();
   a.title = MatchArt::titleCard("paintfight", "PAINT FIGHT", 100, [](Painter& p, const art::Shape& card) {
     auto clip = [&](const art::Shape& s) { return art::intersect(s, card); };
-    p.fill(clip(sh::capsule({60.f, 40.f}, {330.f, 40.f}, 30.f)), kRedPaint);
-    p.fill(clip(sh::capsule({780.f, 230.f}, {1060.f, 230.f}, 30.f)), kBluePaint);
-    paintRoller(p, {350.f, 60.f}, 110.f, kRedPaint, -90.f);
-    paintRoller(p, {760.f, 215.f}, 110.f, kBluePaint, 90.f);
+    // Each stripe ends in its roller, clear of the name in the middle.
+    p.fill(clip(sh::capsule({20.f, 64.f}, {125.f, 64.f}, 34.f)), kRedPaint);
+    p.fill(clip(sh::capsule({975.f, 196.f}, {1080.f, 196.f}, 34.f)), kBluePaint);
+    paintRoller(p, {150.f, 64.f}, 90.f, kRedPaint, -90.f);
+    paintRoller(p, {950.f, 196.f}, 90.f, kBluePaint, 90.f);
   });
 
   a.info = art::paintSprite("paintfight:info", 800, 1100, [](Painter& p) {
