@@ -32,10 +32,13 @@ TEST_F(Round, AMinuteOnTheClocksCountsDownAndWarnsInTheLastSeconds) {
   const double battle = untilBattle();
   runTo(battle + 1.5);
   EXPECT_EQ(manager->clockTexts[0]->text, "0:11");
+  EXPECT_FLOAT_EQ(manager->clockTexts[0]->transform().localScale().x, 1.f);
   EXPECT_EQ(manager->clockTexts[0]->color, PaintFightManager::kClockColor);
   runTo(battle + 3.1);
   EXPECT_EQ(manager->clockTexts[1]->text, "0:09");
   EXPECT_EQ(manager->clockTexts[1]->color, PaintFightManager::kWarnColor);
+  EXPECT_GT(manager->clockTexts[1]->transform().localScale().x, 1.05f) << "each last second swells the clock";
+  EXPECT_LT(manager->clockTexts[0]->transform().localScale().x, PaintFightManager::kPulseScale);
 }
 
 TEST_F(Round, WhenTheTimeIsUpThePaintedPixelsAreThePointsAndTheSideWithMoreWins) {

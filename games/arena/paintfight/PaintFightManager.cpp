@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Entity.h"
+#include "engine/tween/Tweens.h"
 #include "games/arena/paintfight/Drawable.h"
 #include "games/arena/paintfight/PaintFightRollerBot.h"
 #include "games/arena/paintfight/PaintFightRollerControl.h"
@@ -53,7 +54,10 @@ void PaintFightManager::onFrame() {
     showShares();
   }
   const int whole = static_cast<int>(std::ceil(timeLeft_));
-  if (whole != lastTick_ && whole > 0 && whole <= kTickFrom) playIfPresent(CountSound);
+  if (whole != lastTick_ && whole > 0) {
+    if (whole <= kTickFrom) playIfPresent(CountSound);
+    if (whole <= kWarnFrom) pulseClocks();
+  }
   lastTick_ = whole;
   showClock();
   if (timeLeft_ <= 0.f) TimeUp();
@@ -96,6 +100,16 @@ int PaintFightManager::paintedPercent(bool red) const {
 void PaintFightManager::showShares() {
   if (RedPointsTxt) RedPointsTxt->text = std::to_string(paintedPercent(true)) + "%";
   if (BluePointsTxt) BluePointsTxt->text = std::to_string(paintedPercent(false)) + "%";
+}
+
+// Each of the last seconds swells the clocks and lets them settle.
+void PaintFightManager::pulseClocks() {
+  for (const Ref<UiText>& t : clockTexts) {
+    if (!t) continue;
+    Entity& e = t->entity();
+    e.transform().setLocalScale(Vec3(kPulseScale));
+    tween::resize(e, 1.f, kPulseSeconds).ease(Ease::QuadOut).tieTo(*this);
+  }
 }
 
 void PaintFightManager::showClock() {

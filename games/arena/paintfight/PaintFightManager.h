@@ -37,6 +37,8 @@ class PaintFightManager : public Level {
   static constexpr float kTickFrom = 5.f;
   static constexpr Color kClockColor = colors::white;
   static constexpr Color kWarnColor = Color::hex(0xFFC107);
+  static constexpr float kPulseScale = 1.3f;
+  static constexpr float kPulseSeconds = 0.4f;
 
   float timeLeft() const { return timeLeft_; }
   bool isRoundOver() const { return roundOver_; }
@@ -58,6 +60,7 @@ class PaintFightManager : public Level {
  private:
   void showShares();
   void showClock();
+  void pulseClocks();
 
   float timeLeft_ = 0.f;
   float shareClock_ = 0.f;
