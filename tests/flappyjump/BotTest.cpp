@@ -1,5 +1,7 @@
 // The bot: when it decides, what it climbs to, how often it hops, and the
 // list of hoops it shares with the spawner.
+#include <algorithm>
+
 #include "FlappyJumpFixture.h"
 
 using namespace duel;
@@ -50,8 +52,8 @@ TEST_F(Bot, DisablingTheBotStopsItsDecisionsAndEnablingItStartsThemAgain) {
 TEST_F(Bot, TheBotSharesTheSpawnersLiveListOfHoops) {
   start(false);
   clearHoops();
-  FlappyJumpRing* near = hoopAt({laneX() + 1.f, 1.f});
-  FlappyJumpRing* far = hoopAt({laneX() + 4.f, 1.f});
+  FlappyJumpRing* near = hoopAt({laneX(blue) + 1.f, 1.f});
+  FlappyJumpRing* far = hoopAt({laneX(blue) + 4.f, 1.f});
   EXPECT_EQ(bot->hoops.get(), spawner->hoops.get());
   EXPECT_EQ(bot->FindNearestHoop(), near);
   spawner->RemoveHopeFromList(near);
@@ -74,21 +76,27 @@ TEST_F(Bot, TheBotClimbsToANearHoopAndOtherwiseHopsEveryTwoSeconds) {
   struct Case {
     float dx, hoopY;
     int minJumps, maxJumps;  // in 4 s
-  } cases[] = {{4.f, 1.f, 2, 2}, {3.2f, 1.f, 2, 2}, {1.f, 2.f, 6, 40}};
+  } cases[] = {{4.f, 1.f, 2, 2}, {3.5f, 1.f, 2, 2}, {2.f, 2.f, 6, 40}};
   for (const Case& c : cases) {
     start(false);
     clearHoops();
-    hoopAt({laneX() + c.dx, c.hoopY});
+    hoopAt({at(blue).x + c.dx, c.hoopY});
     const int jumps = jumpsDuring(3.95f);
     EXPECT_GE(jumps, c.minJumps) << c.dx << " " << c.hoopY;
     EXPECT_LE(jumps, c.maxJumps) << c.dx << " " << c.hoopY;
   }
-  // Climbing: it spends its time around the hoop, not on the grass.
+  // Climbing: from the grass up over the hoop, and it stays up around it.
   start(false);
   clearHoops();
-  hoopAt({laneX() + 1.f, 2.f});
-  h.run(1.5f);
-  EXPECT_GT(at(blue).y, 1.f);
+  hoopAt({laneX(blue) + 2.f, 2.f});  // clear of its lane: nothing to drop through or bounce off
+  float highest = at(blue).y, lowestLater = 10.f;
+  for (double end = now() + 3.0; now() < end;) {
+    h.step();
+    highest = std::max(highest, at(blue).y);
+    if (now() > end - 1.5) lowestLater = std::min(lowestLater, at(blue).y);
+  }
+  EXPECT_GT(highest, 2.f);
+  EXPECT_GT(lowestLater, 0.f);
 }
 
 }  // namespace

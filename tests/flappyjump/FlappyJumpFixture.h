@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "games/sports/flappyjump/FlappyJumpBot.h"
 #include "games/sports/flappyjump/FlappyJumpController.h"
+#include "games/sports/flappyjump/FlappyJumpLane.h"
 #include "games/sports/flappyjump/FlappyJumpManager.h"
 #include "games/sports/flappyjump/FlappyJumpRing.h"
 #include "games/sports/flappyjump/FlappyJumpRingDetector.h"
@@ -37,7 +38,8 @@ struct FlappyJumpFixture : GameFixture {
 
   Rigidbody& body(FlappyJumpController* side) { return *side->rb; }
   Vec3 at(FlappyJumpController* side) { return side->transform().position(); }
-  float laneX() { return at(red).x; }
+  // Where a side's ball rests across the screen (its lane).
+  float laneX(FlappyJumpController* side) { return side->entity().get<FlappyJumpLane>()->homeX; }
 
   // Takes every drifting hoop away and stops new ones for a long while, so
   // a test can set up its own hoops; then lets both balls come to rest on

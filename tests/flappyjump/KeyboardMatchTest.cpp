@@ -10,20 +10,20 @@ namespace {
 struct KeyboardMatch : FlappyJumpFixture {
   // A standing hoop low over the grass: one leap from rest goes up through
   // it and falls back down through it.
-  void lowHoop() {
+  void lowHoop(FlappyJumpController* side) {
     clearHoops();
-    hoopAt({laneX(), -2.3f});
+    hoopAt({laneX(side), -2.3f});
   }
 };
 
 TEST_F(KeyboardMatch, EachSideScoresFromTheKeyboardAlone) {
   start(true);
-  lowHoop();
+  lowHoop(red);
   h.tapKey(Key::Space, 2);
   h.run(1.5f);
   EXPECT_EQ(manager->RedPoints, 1);
   EXPECT_EQ(manager->BluePoints, 0);
-  lowHoop();
+  lowHoop(blue);
   h.tapKey(Key::Enter, 2);
   h.run(1.5f);
   EXPECT_EQ(manager->RedPoints, 1);
@@ -35,7 +35,7 @@ TEST_F(KeyboardMatch, AFirstPadJumpsForRedAndASecondForBlue) {
   start(true);
   h.connectPad(0);
   h.connectPad(1);
-  lowHoop();
+  lowHoop(blue);
   h.tapPad(1, PadButton::South, 2);
   h.run(1.5f);
   EXPECT_EQ(manager->BluePoints, 1);

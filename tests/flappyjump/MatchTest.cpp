@@ -13,7 +13,7 @@ struct Match : FlappyJumpFixture {
   // Drops a side's ball through a fresh standing hoop; returns the time of the point.
   double score(FlappyJumpController* side) {
     const int before = manager->RedPoints + manager->BluePoints;
-    hoopAt({laneX(), 0.f});
+    hoopAt({laneX(side), 0.f});
     place(side, 1.5f);
     EXPECT_TRUE(h.runUntil([&] { return manager->RedPoints + manager->BluePoints != before; }, 1.f));
     return now();
@@ -102,7 +102,8 @@ TEST_F(Match, AfterTheWinNoDropScoresOrStartsASecondWin) {
   manager->RedPoints = FlappyJumpManager::kWinPoints - 1;
   manager->BluePoints = FlappyJumpManager::kWinPoints - 1;
   const double won = score(red);
-  FlappyJumpRing* late = hoopAt({laneX(), 0.f});
+  clearHoops();  // the scored hoop would catch blue's drop first
+  FlappyJumpRing* late = hoopAt({laneX(blue), 0.f});
   place(blue, 1.5f);
   h.run(0.8f);
   EXPECT_EQ(manager->BluePoints, FlappyJumpManager::kWinPoints - 1);

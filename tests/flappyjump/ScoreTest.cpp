@@ -18,7 +18,7 @@ TEST_F(Scoring, ADropThroughAHoopScoresForTheBallsSideAndSwitchesTheHoopOff) {
     start(true);
     clearHoops();
     FlappyJumpController* side = redSide ? red : blue;
-    FlappyJumpRing* ring = hoopAt({laneX(), 0.f});
+    FlappyJumpRing* ring = hoopAt({laneX(side), 0.f});
     Ref<FlappyJumpRingDetector> detector(detectorOf(ring));
     std::vector<Ref<CircleCollider>> posts;
     for (CircleCollider* post : ring->entity().findChild("BallBack")->getAll<CircleCollider>()) posts.emplace_back(post);
@@ -44,7 +44,7 @@ TEST_F(Scoring, ADropThroughAHoopScoresForTheBallsSideAndSwitchesTheHoopOff) {
 TEST_F(Scoring, AScoredHoopFadesOutInHalfASecond) {
   start(true);
   clearHoops();
-  Ref<FlappyJumpRingDetector> detector(detectorOf(hoopAt({laneX(), 0.f})));
+  Ref<FlappyJumpRingDetector> detector(detectorOf(hoopAt({laneX(red), 0.f})));
   detector->DisableRing();
   h.run(FlappyJumpRingDetector::kFadeSeconds - 0.1f);
   EXPECT_GT(detector->ballFront->alpha(), 0.f);
@@ -59,11 +59,11 @@ TEST_F(Scoring, OnlyTheWayDownThroughAHoopCounts) {
   for (bool comesBack : {true, false}) {
     start(true);
     clearHoops();
-    FlappyJumpRing* ring = hoopAt({laneX(), -1.f});
+    FlappyJumpRing* ring = hoopAt({laneX(red), -1.f});
     place(red, -2.f, 9.f);
     ASSERT_TRUE(h.runUntil([&] { return at(red).y > -0.3f; }, 1.f));
     EXPECT_FALSE(red->enteredFromTop);
-    if (!comesBack) ring->transform().setPosition({laneX() + 3.f, -1.f, 0.f});
+    if (!comesBack) ring->transform().setPosition({laneX(red) + 3.f, -1.f, 0.f});
     h.run(1.2f);
     EXPECT_EQ(manager->RedPoints, comesBack ? 1 : 0) << comesBack;
   }
@@ -72,7 +72,7 @@ TEST_F(Scoring, OnlyTheWayDownThroughAHoopCounts) {
 TEST_F(Scoring, ABallThatBouncesBackOutOfTheTopScoresNothingAndKeepsItsMark) {
   start(true);
   clearHoops();
-  hoopAt({laneX(), 0.f});
+  hoopAt({laneX(red), 0.f});
   place(red, 0.7f, -3.f);
   ASSERT_TRUE(h.runUntil([&] { return red->enteredFromTop; }, 0.5f));
   body(red).setVelocity({0.f, 8.f});
@@ -87,7 +87,7 @@ TEST_F(Scoring, ABallThatBouncesBackOutOfTheTopScoresNothingAndKeepsItsMark) {
 TEST_F(Scoring, TheBotsDropScoresOneBluePointAndTakesTheHoopOffTheList) {
   start(false);
   clearHoops();
-  FlappyJumpRing* ring = hoopAt({laneX(), 0.f});
+  FlappyJumpRing* ring = hoopAt({laneX(blue), 0.f});
   Ref<Entity> hoop(&ring->entity());
   ASSERT_EQ(spawner->hoops->size(), 1u);
   EXPECT_FALSE(blue->enabled());

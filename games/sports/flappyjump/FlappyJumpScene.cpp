@@ -14,7 +14,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -55,16 +54,20 @@ constexpr float kCloudsBottom = 4.f;
 constexpr float kBorderDepth = 2.f;  // thick enough that no fall gets through in one step
 
 // ---- the balls ----
-// Both balls share one lane, so each hoop reaches them at the same moment:
-// neither side meets the hoops first. Left of the middle, so a hoop is seen
-// coming for a couple of seconds.
+// Left of the middle, so a hoop is seen coming for a couple of seconds. The
+// two lanes lie closer than a ball is wide: the balls bump when they meet at
+// one height and never hide each other; blue meets a hoop a fifth of a second
+// before red, less than a tap's reaction.
 constexpr float kLaneX = -0.7f;
-constexpr float kBallRadius = 0.38f;
+constexpr float kLaneGap = 0.44f;
+constexpr float kRedLaneX = kLaneX - 0.5f * kLaneGap;
+constexpr float kBlueLaneX = kLaneX + 0.5f * kLaneGap;
+constexpr float kBallRadius = 0.34f;
 // Twice the world's gravity: a tap's upward speed of 10 lifts a ball about
 // 2.5 units in half a second, so a hoop at the top of its range is three or
 // four taps up from the grass.
 constexpr float kBallGravity = 2.f;
-// Heavy enough that a tap's torque of -200 turns a ball by about 400°/s,
+// Heavy enough that a tap's torque of -200 turns a ball by about 500°/s,
 // a clear spin on the bot's unclamped ball; the players' balls are held to
 // 45°/s by their controllers.
 constexpr float kBallMass = 8.f;
@@ -85,24 +88,25 @@ constexpr float kLaneDamping = 5.f;
 constexpr float kBottomRange = -2.3f;
 constexpr float kUpperRange = 2.3f;
 // A hoop seen a little from above: a flat ring, its two posts at the ends.
-// The mouth between the posts is 1.6 units wide, so a ball (0.76 across)
-// drops through when it is within 0.42 of the middle: about 0.4 s of a
-// hoop's pass at 2 units a second.
-constexpr float kHoopHalfWidth = 0.95f;
+// The mouth between the posts is 1.9 units wide, so a ball (0.68 across)
+// drops through when it is within 0.6 of the middle: about 0.6 s of a
+// hoop's pass at 2 units a second. Narrower, the bot (which climbs again as
+// soon as it is under a hoop's middle) took one hoop in five and a match
+// against an idle red lasted four minutes; at this width it takes nearly
+// one in three and holds its own against a casual player.
+constexpr float kHoopHalfWidth = 1.1f;
 constexpr float kHoopHalfDepth = 0.26f;  // the ring's look from above
 constexpr float kRimThickness = 0.09f;
 constexpr float kPostRadius = 0.1f;
 constexpr float kPostX = kHoopHalfWidth - kPostRadius + 0.05f;
 constexpr float kMouthHalfWidth = kPostX - kPostRadius;
-// The scoring trigger across the mouth: thin, but a ball overlaps it for
-// about a unit of its fall, several physics steps at any speed it reaches.
-constexpr float kDetectorHalfHeight = 0.1f;
+// The scoring trigger across the mouth: thin, so a falling ball is out below
+// it soon after its middle passes the hoop's, but a ball still overlaps it
+// for 0.8 units of its fall, several physics steps at any speed it reaches.
+constexpr float kDetectorHalfHeight = 0.06f;
 constexpr float kPostBounce = 0.5f;
 // Hoops appear and leave just beyond the widest screen's edges.
 constexpr float kHoopEdgeMargin = 0.4f;
-
-// Physics layers: the balls meet the ground, the walls and the hoops, never each other.
-constexpr int kBallLayer = 3;
 
 // Drawing order, back to front.
 enum Order { kSkyOrder = -10, kCloudOrder = -8, kHoopBackOrder = 0, kBallOrder = 2, kHoopFrontOrder = 5,
@@ -209,10 +213,11 @@ void paintGround(Painter& p) {
 // The cloud bank along the top, its lower edge at the picture's bottom.
 void paintCloudBank(Painter& p) {
   const Vec2 s = p.size();
+  for (float x = 28.f; x <= s.x + 40.f; x += 56.f)
+    p.fill(shapes::circle({x, s.y * 0.27f}, s.y * 0.3f), kCloudShade);
   p.fill(shapes::roundedBox({s.x * 0.5f, s.y * 0.6f}, {s.x * 0.5f, s.y * 0.4f}), kCloud);
   for (float x = 0.f; x <= s.x + 40.f; x += 56.f)
     p.fill(shapes::circle({x, s.y * 0.3f}, s.y * 0.3f), kCloud);
-  p.fill(shapes::roundedBox({s.x * 0.5f, s.y * 0.95f}, {s.x * 0.5f, s.y * 0.05f}), kCloudShade);
 }
 
 // A point's sign: "+1" on a badge of the scorer's colour.
@@ -260,10 +265,10 @@ void paintMoment(Painter& p, Vec2 centre, float unit, float halfWidth, const Mom
   if (m.hoop) paintHoop(p, hoop, unit, HoopPart::Back);
   if (m.redDrops)
     for (int i = 1; i <= 3; ++i)
-      p.fill(shapes::circle(at(kLaneX, m.redY + 0.45f * i), kBallRadius * unit * (1.f - 0.2f * i)),
+      p.fill(shapes::circle(at(kRedLaneX, m.redY + 0.45f * i), kBallRadius * unit * (1.f - 0.2f * i)),
              colors::red.withAlpha(0.35f - 0.08f * i));
-  paintBall(p, at(kLaneX, m.blueY), kBallRadius * unit, false);
-  paintBall(p, at(kLaneX, m.redY), kBallRadius * unit, true);
+  paintBall(p, at(kBlueLaneX, m.blueY), kBallRadius * unit, false);
+  paintBall(p, at(kRedLaneX, m.redY), kBallRadius * unit, true);
   if (m.hoop) paintHoop(p, hoop, unit, HoopPart::Front);
   if (m.redTap) paintTapHand(p, at(1.1f, -2.6f), unit, true);
   if (m.blueTap) paintTapHand(p, at(1.1f, 2.6f), unit, false);
@@ -293,7 +298,7 @@ Sprite buttonPicture() {
   Moment m;
   m.redY = 1.3f;
   m.blueY = -1.7f;
-  m.hoopX = kLaneX + 0.1f;
+  m.hoopX = kRedLaneX + 0.05f;
   m.hoopY = 0.6f;
   m.redDrops = true;
   m.red = -1;
@@ -317,7 +322,7 @@ Sprite infoPicture() {
     Moment m;
     m.redY = -0.2f;
     m.blueY = -2.6f;
-    m.hoopX = kLaneX + 0.05f;
+    m.hoopX = kRedLaneX;
     m.hoopY = -1.f;
     m.redTap = true;
     m.redDrops = true;
@@ -348,7 +353,7 @@ std::vector<Sprite> tutorialFrames() {
   Moment drop = above;
   drop.redY = 0.25f;
   drop.blueY = -2.2f;
-  drop.hoopX = kLaneX;
+  drop.hoopX = kRedLaneX;
   drop.redDrops = true;
   drop.blueTap = false;
   drop.red = 1;
@@ -447,8 +452,8 @@ Recipe hoopRecipe(float leftEdge) {
 
 Entity* ball(Scene& s, const std::string& name, bool red, float startY) {
   Entity* e = s.create(name);
-  e->layer = kBallLayer;
-  e->transform().setPosition({kLaneX, startY, 0.f});
+  const float laneX = red ? kRedLaneX : kBlueLaneX;
+  e->transform().setPosition({laneX, startY, 0.f});
   const int px = static_cast<int>(2.f * kBallRadius * kPpu) + 4;
   addSprite(e, sharp(art::paintSprite(red ? "flappyjump:ball-red" : "flappyjump:ball-blue", px, px,
                                       [red](Painter& p) { paintBall(p, p.centre(), kBallRadius * kPpu, red); })),
@@ -462,7 +467,7 @@ Entity* ball(Scene& s, const std::string& name, bool red, float startY) {
   shape->setBounciness(kBallBounce);
   auto* lane = e->add<FlappyJumpLane>();
   lane->rb = rb;
-  lane->homeX = kLaneX;
+  lane->homeX = laneX;
   lane->stiffness = kLaneStiffness;
   lane->damping = kLaneDamping;
   return e;
@@ -537,7 +542,6 @@ SpriteRenderer* pointSign(Scene& s, const std::string& name, bool red) {
 void buildFlappyJumpScene(Scene& s) {
   Camera* cam = Camera::addMain(s, kBlueSkyMiddle, kCameraSize);
   const float halfWidth = cam->halfWidth();
-  s.system<PhysicsWorld>().setLayersCollide(kBallLayer, kBallLayer, false);
 
   const SideHalves halves{.redEdge = kRedSkyEdge, .redMiddle = kRedSkyMiddle, .blueEdge = kBlueSkyEdge,
                           .blueMiddle = kBlueSkyMiddle, .lineWidth = 0.05f, .order = kSkyOrder};
