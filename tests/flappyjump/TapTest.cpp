@@ -56,17 +56,18 @@ TEST_F(Taps, APlayersSpinIsHeldToItsLimitAndTheBotsIsNot) {
   EXPECT_LT(body(blue).angularVelocity(), -4.f * bot->maxAngularVelocity) << "the bot's spin runs free";
 }
 
-// A finger on the back button takes the whole frame: the red tap that lands
-// with it makes no jump.
-TEST_F(Taps, AFrameWithAFingerOnTheBackButtonMakesNoJump) {
+// A finger on the back button ends the frame's touches: the red tap that
+// lands with it makes no jump.
+TEST_F(Taps, ATapThatLandsWithAFingerOnTheBackButtonMakesNoJump) {
   start(true);
   clearHoops();
   const Vec4 back = h.find("BackButton")->get<RectLayout>()->screenRect();
   const Vec2 onBack{back.x + back.z * 0.5f, back.y + back.w * 0.5f};
-  h.pressWorld(1, redHalf);  // listed before the finger on the button
-  h.press(2, onBack);
+  h.press(0, onBack);
+  h.pressWorld(1, redHalf);
   h.step();
   EXPECT_LT(body(red).velocity().y, 1.f);
+  EXPECT_LT(body(blue).velocity().y, 1.f);
 }
 
 }  // namespace

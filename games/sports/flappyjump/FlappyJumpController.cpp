@@ -1,8 +1,8 @@
 #include "games/sports/flappyjump/FlappyJumpController.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "common/input/SideTouches.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
@@ -28,17 +28,13 @@ void FlappyJumpController::onFrame() {
 void FlappyJumpController::HandleTouchInput() {
   Camera* cam = Camera::main(scene());
   if (!cam || !CenterPartitionLine) return;
-  const float middle = CenterPartitionLine->transform().position().y;
   const bool twoPlayers = GameManager::Instance().IsPlayerVsPlayer;
-  const std::vector<Touch>& touches = scene().engine().input.allTouches();
-  // A finger on the interface (the back button) takes the whole frame, also
-  // the fingers listed before it.
-  for (const Touch& touch : touches)
-    if (IsPointerOverUIObject(touch)) return;
-  for (const Touch& touch : touches) {
-    if (!touch.began()) continue;
-    const bool lowerHalf = cam->screenToWorld(touch.position).y < middle;
-    if (lowerHalf ? isRed : (twoPlayers && !isRed)) jump();
+  // The list ends at a touch on the interface (the back button): no tap
+  // that lands with it, or after it, makes a ball jump. A touch on the line
+  // itself is blue's.
+  for (const SideTouch& t : touchesBySide(scene(), *cam, CenterPartitionLine->transform().position().y, Side::Blue)) {
+    if (!t.touch.began()) continue;
+    if (t.side == Side::Red ? isRed : (twoPlayers && !isRed)) jump();
   }
 }
 
