@@ -35,6 +35,12 @@ void FlappyJumpManager::ShowPoint(bool red, Vec3 at) {
   tween::fade(*sign, 0.f, kSignSeconds).ease(Ease::QuadIn);
 }
 
-void FlappyJumpManager::PlayJumpSound(bool red) { playIfPresent(red ? RedJumpSound : BlueJumpSound); }
+// A leap sounds once, not again while its sound still rings: the bot,
+// climbing, leaps ten times a second.
+void FlappyJumpManager::PlayJumpSound(bool red) {
+  const Ref<AudioSource>& sound = red ? RedJumpSound : BlueJumpSound;
+  if (sound && sound->isPlaying()) return;
+  playIfPresent(sound);
+}
 
 }  // namespace duel
