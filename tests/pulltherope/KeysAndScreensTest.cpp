@@ -1,0 +1,67 @@
+// Play from keys and pads, and the field on every screen shape.
+#include <algorithm>
+#include <cmath>
+
+#include "PullTheRopeFixture.h"
+#include "engine/core/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectLayout.h"
+
+using namespace duel;
+using namespace duel::testing;
+
+namespace {
+
+using KeysAndScreens = PullTheRopeFixture;
+
+TEST_F(KeysAndScreens, EachSideWinsARoundFromTheKeyboardAlone) {
+  start(true);
+  for (Key k : {Key::Space, Key::Enter}) {
+    untilBattle();
+    for (int i = 0; i < 600 && manager->isBattleTime; ++i) h.tapKey(k, 3);
+  }
+  EXPECT_EQ(manager->RedPoints, 1);
+  EXPECT_EQ(manager->BluePoints, 1);
+  EXPECT_EQ(reports("Score", "PullTheRope"), 2);
+}
+
+TEST_F(KeysAndScreens, ASecondPadPullsForBlue) {
+  start(true);
+  h.connectPad(0);
+  h.connectPad(1);
+  untilBattle();
+  for (int i = 0; i < 600 && manager->isBattleTime; ++i) h.tapPad(1, PadButton::South, 3);
+  EXPECT_EQ(manager->BluePoints, 1);
+  EXPECT_EQ(manager->RedPoints, 0);
+}
+
+bool overlaps(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
+
+// With the bow on either line, every puller and the bow stay on the screen
+// and clear of the scores and the back control.
+TEST_F(KeysAndScreens, ThePullersStayOnEveryScreenClearOfTheInterface) {
+  for (const ScreenShape& shape : kScreenShapes) {
+    SCOPED_TRACE(shape.name);
+    start(true, 1, shape.size);
+    Camera* cam = Camera::main(h.scene());
+    std::vector<Vec4> interface;
+    for (const char* name : {"RedPointsTxt", "BluePointsTxt", "BackButton"})
+      interface.push_back(h.find(name)->get<RectLayout>()->screenRect());
+    for (bool redLine : {true, false}) {
+      bowOnto(redLine);
+      for (const char* name : {"Bow", "RedPuller1", "RedPuller2", "BluePuller1", "BluePuller2"}) {
+        SCOPED_TRACE(name);
+        const WorldRect b = h.find(name)->get<SpriteRenderer>()->worldBounds();
+        const Vec2 lo = cam->worldToScreen(Vec3(b.min, 0.f)), hi = cam->worldToScreen(Vec3(b.max, 0.f));
+        const Vec4 rect{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+        // The body's picture has a margin round it: its middle must show.
+        EXPECT_GE(b.min.y + 0.3f, -5.f);
+        EXPECT_LE(b.max.y - 0.3f, 5.f);
+        EXPECT_LE(std::abs(b.max.x), cam->halfWidth());
+        for (const Vec4& ui : interface) EXPECT_FALSE(overlaps(rect, ui));
+      }
+    }
+  }
+}
+
+}  // namespace
