@@ -25,6 +25,14 @@ TEST_F(KeysAndScreens, EachSideWinsARoundFromTheKeyboardAlone) {
   EXPECT_EQ(reports("Score", "PullTheRope"), 2);
 }
 
+TEST_F(KeysAndScreens, BluesTapHintShowsOnlyToABluePlayer) {
+  start(true);
+  EXPECT_TRUE(h.find("BlueTapHint")->activeSelf());
+  start(false);
+  EXPECT_FALSE(h.find("BlueTapHint")->activeSelf());
+  EXPECT_TRUE(h.find("RedTapHint")->activeSelf());
+}
+
 TEST_F(KeysAndScreens, ASecondPadPullsForBlue) {
   start(true);
   h.connectPad(0);
@@ -37,8 +45,8 @@ TEST_F(KeysAndScreens, ASecondPadPullsForBlue) {
 
 bool overlaps(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
 
-// With the bow on either line, every puller and the bow stay on the screen
-// and clear of the scores and the back control.
+// With the bow on either line, every puller, the bow and the tap hints stay
+// on the screen and clear of the scores and the back control.
 TEST_F(KeysAndScreens, ThePullersStayOnEveryScreenClearOfTheInterface) {
   for (const ScreenShape& shape : kScreenShapes) {
     SCOPED_TRACE(shape.name);
@@ -49,7 +57,7 @@ TEST_F(KeysAndScreens, ThePullersStayOnEveryScreenClearOfTheInterface) {
       interface.push_back(h.find(name)->get<RectLayout>()->screenRect());
     for (bool redLine : {true, false}) {
       bowOnto(redLine);
-      for (const char* name : {"Bow", "RedPuller1", "RedPuller2", "BluePuller1", "BluePuller2"}) {
+      for (const char* name : {"Bow", "RedPuller1", "RedPuller2", "BluePuller1", "BluePuller2", "RedTapHint", "BlueTapHint"}) {
         SCOPED_TRACE(name);
         const WorldRect b = h.find(name)->get<SpriteRenderer>()->worldBounds();
         const Vec2 lo = cam->worldToScreen(Vec3(b.min, 0.f)), hi = cam->worldToScreen(Vec3(b.max, 0.f));

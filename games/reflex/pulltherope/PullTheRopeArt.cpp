@@ -58,9 +58,9 @@ void paintLine(Painter& p, Vec2 middle, float unit, float halfWidth, bool red, b
   const Color side = sideColor(red);
   const Vec2 a = middle - Vec2(halfWidth * unit, 0.f), b = middle + Vec2(halfWidth * unit, 0.f);
   if (lit) {
-    p.fill(sh::capsule(a, b, 0.32f * unit), side.withAlpha(0.35f));
-    p.fill(sh::capsule(a, b, 0.16f * unit), art::shade(side, 0.5f).withAlpha(0.8f));
-    p.fill(sh::capsule(a, b, kLineThickness * 0.5f * unit), colors::white);
+    p.fill(sh::capsule(a, b, 0.3f * unit), art::shade(side, 0.75f).withAlpha(0.55f));
+    p.fill(sh::capsule(a, b, 0.17f * unit), art::shade(side, 0.2f));
+    p.fill(sh::capsule(a, b, kLineThickness * 0.4f * unit), colors::white);
     return;
   }
   p.fill(sh::capsule(a, b, kLineThickness * 0.5f * unit), colors::white);
@@ -140,9 +140,9 @@ void paintFeet(Painter& p, Vec2 at, float unit, bool red) {
 
 // ---- moments --------------------------------------------------------------------------
 
-void paintMoment(Painter& p, Vec2 middle, float unit, const Moment& m) {
+void paintMoment(Painter& p, Vec2 middle, float unit, Vec2 halfSize, const Moment& m) {
   for (bool red : {true, false})
-    paintLine(p, middle + Vec2(0.f, red ? -kLineY : kLineY) * unit, unit, kFieldHalfWidth, red, red ? m.redLit : m.blueLit);
+    paintLine(p, middle + Vec2(0.f, red ? -kLineY : kLineY) * unit, unit, halfSize.x, red, red ? m.redLit : m.blueLit);
   const Vec2 rope = middle + Vec2(0.f, m.ropeY) * unit;
   const Vec2 feet = rope + Vec2(0.f, m.feetLag) * unit;
   for (bool red : {true, false})
@@ -150,7 +150,8 @@ void paintMoment(Painter& p, Vec2 middle, float unit, const Moment& m) {
       const float dir = red ? -1.f : 1.f;
       paintFeet(p, feet + Vec2(kPullerX[i] * dir, dir * kPullerY[i]) * unit, unit, red);
     }
-  paintRope(p, rope, unit, kRopeHalfLength);
+  // The rope reaches both edges of the field and no further.
+  paintRope(p, middle, unit, halfSize.y - kRopeThickness);
   for (bool red : {true, false})
     for (std::size_t i = 0; i < kPullerY.size(); ++i) {
       const float dir = red ? -1.f : 1.f;
@@ -159,13 +160,22 @@ void paintMoment(Painter& p, Vec2 middle, float unit, const Moment& m) {
   paintMarker(p, rope, unit);
   for (bool red : {true, false}) {
     const int taps = red ? m.redTaps : m.blueTaps;
-    if (taps <= 0) continue;
-    const Vec2 at = middle + Vec2(red ? 1.5f : -1.5f, red ? -3.3f : 3.3f) * unit;
-    for (int i = 0; i <= taps; ++i)
-      p.fill(sh::ring(at, (0.3f + 0.2f * i) * unit, (0.23f + 0.2f * i) * unit), colors::white.withAlpha(0.9f - 0.25f * i));
-    const Sprite hand = art::hand(static_cast<int>(1.f * unit));
-    if (hand.texture) stampImage(p.image(), hand.texture->image(), at - Vec2(0.f, (red ? 0.4f : -0.4f) * unit), !red);
+    if (taps > 0) paintTapRings(p, middle + Vec2(red ? 1.1f : -1.1f, red ? -3.3f : 3.3f) * unit, unit, red, taps);
   }
+}
+
+void paintTapRings(Painter& p, Vec2 at, float unit, bool red, int rings) {
+  for (int i = 0; i <= rings; ++i)
+    p.fill(sh::ring(at, (0.3f + 0.2f * i) * unit, (0.23f + 0.2f * i) * unit), colors::white.withAlpha(0.9f - 0.25f * i));
+  const Sprite hand = art::hand(static_cast<int>(1.f * unit));
+  if (hand.texture) stampImage(p.image(), hand.texture->image(), at - Vec2(0.f, (red ? 0.4f : -0.4f) * unit), !red);
+}
+
+void paintTapHint(Painter& p, Vec2 at, float unit, bool red) {
+  paintTapRings(p, at, unit, red, 1);
+  const float below = red ? -1.f : 1.f;
+  stampWords(p.image(), "TAP!", static_cast<int>(0.38f * unit), at + Vec2(0.f, below * 0.95f * unit),
+             sideColor(red), !red);
 }
 
 namespace {
@@ -178,9 +188,9 @@ Sprite screenPicture(const std::string& key, const Moment& m, const std::string&
     const float unit = (kH - band) / 10.f;
     const Vec2 middle{kW * 0.5f, (kH - band) * 0.5f};
     paintGround(p, middle, unit, {kW * 0.5f / unit, (kH - band) * 0.5f / unit});
-    paintMoment(p, middle, unit, m);
+    paintMoment(p, middle, unit, {kW * 0.5f / unit, (kH - band) * 0.5f / unit}, m);
     p.fill(sh::roundedBox({kW * 0.5f, kH - band * 0.5f}, {kW * 0.5f, band * 0.5f}), colors::white);
-    stampWords(p.image(), caption, static_cast<int>(band * 0.42f), {kW * 0.5f, kH - band * 0.5f}, kInk);
+    stampWords(p.image(), caption, static_cast<int>(band * 0.3f), {kW * 0.5f, kH - band * 0.5f}, kInk);
   });
 }
 
@@ -191,18 +201,17 @@ Sprite screenPicture(const std::string& key, const Moment& m, const std::string&
 Sprite buttonPicture() {
   return art::paintSprite("pulltherope:button", 400, 400, [](Painter& p) {
     const Vec2 c = p.centre();
-    constexpr float unit = 62.f;
+    constexpr float unit = 55.f;
     p.fill(sh::roundedBox(c, Vec2(198.f), 56.f), kInk);
-    Painter& q = p;
-    // The field inside the frame, the marker a little towards red.
-    q.fill(sh::roundedBox(c, Vec2(186.f), 46.f), kGrass);
-    for (bool red : {true, false}) paintLine(q, c + Vec2(0.f, red ? -1.5f : 1.5f) * unit, unit, 2.8f, red, red);
-    const Vec2 rope = c + Vec2(0.f, -0.55f) * unit;
-    paintRope(q, rope, unit, 2.9f);
-    paintPuller(q, rope + Vec2(-kPullerX[0], -kPullerY[0]) * unit * 0.95f, unit, true, kPullerX[0] * 0.95f);
-    paintPuller(q, rope + Vec2(kPullerX[0], kPullerY[0] * 0.9f) * unit, unit, false, -kPullerX[0]);
-    paintMarker(q, rope, unit * 1.2f);
-    for (float x : {-120.f, 120.f}) q.fill(sh::star(c + Vec2(x, 0.f), 5, 22.f, 9.f, x > 0 ? 15.f : -15.f), kGold);
+    // The field inside the frame, the bow on red's line: red has the round.
+    p.fill(sh::roundedBox(c, Vec2(186.f), 46.f), kGrass);
+    for (bool red : {true, false}) paintLine(p, c + Vec2(0.f, red ? -1.5f : 1.5f) * unit, unit, 2.9f, red, red);
+    const Vec2 rope = c + Vec2(0.f, -1.5f) * unit;
+    paintRope(p, c, unit, 3.1f);
+    paintPuller(p, rope + Vec2(-kPullerX[0], -1.15f) * unit, unit, true, kPullerX[0]);
+    paintPuller(p, rope + Vec2(kPullerX[0], 2.4f) * unit, unit, false, -kPullerX[0]);
+    paintMarker(p, rope, unit * 1.3f);
+    for (float x : {-125.f, 125.f}) p.fill(sh::star(c + Vec2(x, -40.f), 5, 22.f, 9.f, x > 0 ? 15.f : -15.f), kGold);
   });
 }
 
@@ -210,10 +219,10 @@ CatalogueArt catalogueArt() {
   CatalogueArt a;
   a.button = buttonPicture();
   a.title = MatchArt::titleCard("pulltherope", "PULL THE ROPE", 96, [](Painter& p, const art::Shape&) {
-    p.fill(sh::capsule({40.f, 40.f}, {180.f, 40.f}, 9.f), kRope);
-    p.fill(sh::capsule({900.f, 220.f}, {1040.f, 220.f}, 9.f), kRope);
-    paintMarker(p, {110.f, 40.f}, 110.f);
-    paintMarker(p, {970.f, 220.f}, 110.f);
+    p.fill(sh::capsule({50.f, 60.f}, {190.f, 60.f}, 9.f), kRope);
+    p.fill(sh::capsule({910.f, 200.f}, {1050.f, 200.f}, 9.f), kRope);
+    paintMarker(p, {120.f, 60.f}, 100.f);
+    paintMarker(p, {980.f, 200.f}, 100.f);
   });
 
   a.info = art::paintSprite("pulltherope:info", 800, 1100, [](Painter& p) {
@@ -221,29 +230,32 @@ CatalogueArt catalogueArt() {
     p.fill(sh::roundedBox(p.centre(), p.centre() - Vec2(2.f), 48.f), kPaper);
     // A field on the left ...
     const Vec2 field{200.f, 560.f};
-    constexpr float unit = 50.f;
-    p.fill(sh::roundedBox(field, {175.f, 505.f}, 34.f), kInk);
+    constexpr float unit = 82.f;
+    p.fill(sh::roundedBox(field, {175.f, 420.f}, 30.f), kInk);
     Moment m;
     m.ropeY = -0.8f;
     m.feetLag = 0.25f;
     m.redTaps = 2;
     m.blueTaps = 1;
-    paintGround(p, field, unit, {3.3f, 9.8f});
-    paintMoment(p, field, unit, m);
+    const Vec2 half{165.f / unit, 410.f / unit};
+    paintGround(p, field, unit, half);
+    paintMoment(p, field, unit, half, m);
     // ... and what it shows, on the right.
     const float x = 600.f;
-    p.fill(sh::roundedBox({x, 960.f}, {185.f, 60.f}, 30.f), colors::blue);
-    stampWords(img, "TAP YOUR HALF", 40, {x, 960.f}, colors::white);
-    stampWords(img, "EVERY TAP", 40, {x, 820.f}, kInk);
-    stampWords(img, "PULLS THE ROPE", 40, {x, 770.f}, kInk);
-    p.fill(sh::arrow({x, 720.f}, {x, 600.f}, 26.f, 46.f, 70.f), colors::red);
-    stampWords(img, "BOW ON YOUR", 40, {x, 530.f}, kInk);
-    stampWords(img, "LINE: ROUND WON", 40, {x, 480.f}, kInk);
-    paintMarker(p, {x, 390.f}, 120.f);
-    stampWords(img, "3 ROUNDS,", 40, {x, 250.f}, kInk);
-    stampWords(img, "ALL PLAYED:", 40, {x, 200.f}, kInk);
-    p.fill(sh::roundedBox({x, 110.f}, {185.f, 60.f}, 30.f), colors::red);
-    stampWords(img, "MOST ROUNDS WINS", 36, {x, 110.f}, colors::white);
+    constexpr int kText = 32;
+    p.fill(sh::roundedBox({x, 900.f}, {185.f, 55.f}, 28.f), colors::blue);
+    stampWords(img, "TAP YOUR HALF", kText, {x, 900.f}, colors::white);
+    stampWords(img, "EVERY TAP PULLS", kText, {x, 790.f}, kInk);
+    stampWords(img, "THE ROPE TO YOU", kText, {x, 750.f}, kInk);
+    p.fill(sh::arrow({x, 710.f}, {x, 610.f}, 24.f, 42.f, 64.f), colors::red);
+    stampWords(img, "THE BOW ON", kText, {x, 550.f}, kInk);
+    stampWords(img, "YOUR LINE:", kText, {x, 510.f}, kInk);
+    stampWords(img, "ROUND WON", kText, {x, 470.f}, kInk);
+    paintMarker(p, {x, 390.f}, 110.f);
+    stampWords(img, "ALL 3 ROUNDS", kText, {x, 290.f}, kInk);
+    stampWords(img, "ARE PLAYED", kText, {x, 250.f}, kInk);
+    p.fill(sh::roundedBox({x, 160.f}, {185.f, 55.f}, 28.f), colors::red);
+    stampWords(img, "MOST ROUNDS WINS", 28, {x, 160.f}, colors::white);
   });
 
   a.background = art::paintSprite("pulltherope:background", 456, 736, [](Painter& p) {

@@ -18,16 +18,20 @@ void paintMarker(art::Painter& p, Vec2 at, float unit);
 // `ropeX` is the rope's offset from the puller's centre, in world units.
 void paintPuller(art::Painter& p, Vec2 at, float unit, bool red, float ropeX);
 void paintFeet(art::Painter& p, Vec2 at, float unit, bool red);
+// A finger tapping: rings round the point (more for faster taps) and a hand,
+// turned for blue.
+void paintTapRings(art::Painter& p, Vec2 at, float unit, bool red, int rings);
+// The hint on each half: the tapping finger and "TAP!", turned for blue.
+void paintTapHint(art::Painter& p, Vec2 at, float unit, bool red);
 
-// A moment of play painted whole: the rope's marker at `ropeY`, the feet
-// `feetLag` behind it, lines lit or not.
+// A moment of play painted whole, on a field of `halfSize` units round its middle: the bow at `ropeY`, the feet `feetLag` behind it, lines lit or not.
 struct Moment {
   float ropeY = 0.f;
   float feetLag = 0.f;
   bool redLit = false, blueLit = false;
   int redTaps = 0, blueTaps = 0;  // tap rings under each side's finger: 0 none, 1, 2 fast
 };
-void paintMoment(art::Painter& p, Vec2 middle, float unit, const Moment& m);
+void paintMoment(art::Painter& p, Vec2 middle, float unit, Vec2 halfSize, const Moment& m);
 
 CatalogueArt catalogueArt();
 Sprite buttonPicture();

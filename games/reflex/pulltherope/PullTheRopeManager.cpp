@@ -17,6 +17,7 @@ void PullTheRopeManager::OnSceneStart() {
   BluePoints = 0;
   isPlayervsPlayer = GameManager::Instance().IsPlayerVsPlayer;
   if (_botController) _botController->SetLevelDifficultyFunc();
+  if (BlueTapHint) BlueTapHint->setActive(isPlayervsPlayer);
 }
 
 void PullTheRopeManager::LightLine(const Ref<Entity>& line) {

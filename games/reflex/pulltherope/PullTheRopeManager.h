@@ -30,6 +30,8 @@ class PullTheRopeManager : public Level {
   Ref<ParticleSystem> RedTapParticles, BlueTapParticles;
   Ref<PullTheRopeLegsFollowing> _pullTheRopeLegsFollowing;
   Ref<AudioSource> RedTapSound, BlueTapSound;
+  // "TAP!" on blue's half, shown only to a blue player.
+  Ref<Entity> BlueTapHint;
 
   static constexpr int kRounds = 3;
   // The lit line and the whistle hold the screen this long before the fade.

@@ -62,9 +62,13 @@ constexpr float kLineColliderThickness = 0.04f;
 constexpr float kPixelsPerUnit = 100.f;
 constexpr float kFieldPixelsPerUnit = 50.f;  // the grass is soft: half the detail is plenty
 constexpr Vec2 kFieldHalfSize{kFieldHalfWidth, 5.2f};  // past every screen's edge
-constexpr int kFadeCanvasOrder = 5;  // over the field, under the scores and the count-down
+constexpr int kFadeCanvasOrder = 5;
+// Each half's "TAP!" hint, out to the side of the pullers and above red's
+// score (blue's below blue's score), faint so it reads as part of the grass.
+constexpr Vec2 kRedHintAt{1.45f, -2.9f};
+constexpr float kHintAlpha = 0.7f;  // over the field, under the scores and the count-down
 
-enum Order { kFieldOrder = -10, kLineOrder = -8, kLitOrder = -7, kFeetOrder = -5, kRopeOrder = -3, kPullerOrder = -1,
+enum Order { kFieldOrder = -10, kHintOrder = -9, kLineOrder = -8, kLitOrder = -7, kFeetOrder = -5, kRopeOrder = -3, kPullerOrder = -1,
              kBowOrder = 2, kDustOrder = 3, kSparkOrder = 4 };
 
 constexpr Color kGrassEdge = Color::hex(0x4E8F31);
@@ -193,6 +197,20 @@ PullTheRopeLegsFollowing* buildLegs(Scene& s) {
   return follow;
 }
 
+Entity* buildHint(Scene& s, bool red) {
+  Entity* hint = s.create(red ? "RedTapHint" : "BlueTapHint");
+  hint->transform().setLocalPosition(Vec3(red ? kRedHintAt : -kRedHintAt, 0.f));
+  // The rings' middle sits a third of a unit off the picture's, so rings,
+  // hand and word fill it evenly.
+  addSprite(hint, pieceSprite(std::string("pulltherope:hint:") + (red ? "red" : "blue"), {1.2f, 1.8f},
+                              [red](Painter& p, Vec2 c, float u) {
+                                paintTapHint(p, c + Vec2(0.f, red ? 0.33f : -0.33f) * u, u, red);
+                              }),
+            kHintOrder)
+      ->setTint(colors::white.withAlpha(kHintAlpha));
+  return hint;
+}
+
 void buildPullTheRopeScene(Scene& s) {
   Camera::addMain(s, kGrassEdge);
   addSprite(s.create("Field"),
@@ -202,10 +220,14 @@ void buildPullTheRopeScene(Scene& s) {
             kFieldOrder)
       ->drawSize = 2.f * kFieldHalfSize;
 
+  buildHint(s, true);
+  Entity* blueHint = buildHint(s, false);
+
   MatchHud hud = MatchHud::build(s, MatchHud::Flow::CountDown);
   auto* manager = s.create("PullTheRopeManager")->add<PullTheRopeManager>();
   hud.wire(*manager);
 
+  manager->BlueTapHint = blueHint;
   Entity* centre = s.create("CenterPoint");
   manager->MovingPartPos = s.create("MovingPartPos");
   manager->TopTargetLine = buildLine(s, "TopTargetLine", false, manager->TopTargetLineLight);
