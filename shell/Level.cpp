@@ -57,6 +57,17 @@ void Level::BetweenRounds(float pause, float fadeSeconds, std::function<void()> 
   callLater("BetweenRounds", pause, [this, fadeSeconds, reset = std::move(reset)] { nextRound(fadeSeconds, reset); });
 }
 
+void Level::RoundOver(int rounds, const std::function<void()>& nextRound) {
+  playIfPresent(WhistleSound);
+  UpdatePointsTableFunc();
+  TotalPointsCounter += 1;
+  if (TotalPointsCounter < rounds) {
+    if (nextRound) nextRound();
+    return;
+  }
+  CheckWinner();
+}
+
 void Level::nextRound(float fadeSeconds, const std::function<void()>& reset) {
   auto countDown = [this] {
     betweenRounds_ = false;

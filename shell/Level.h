@@ -56,6 +56,10 @@ class Level : public Component {
   // started: either would run a second count-down and turn play back on.
   void BetweenRounds(float pause, float fadeSeconds, std::function<void()> reset);
   bool isBetweenRounds() const { return betweenRounds_; }
+  // A round of a game played in `rounds` rounds has just been decided (its
+  // point already given): the whistle, the scores shown, the round counted,
+  // then `nextRound` or, once all are played, the side with more rounds wins.
+  void RoundOver(int rounds, const std::function<void()>& nextRound);
   // The clear full-screen FadePanel on a canvas of its own at `sortOrder`
   // (above the play, under the scores and the count-down); fingers pass through it.
   static UiImage* addFadePanel(Scene& scene, int sortOrder);

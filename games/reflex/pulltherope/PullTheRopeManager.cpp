@@ -26,15 +26,7 @@ void PullTheRopeManager::LightLine(const Ref<Entity>& line) {
 }
 
 void PullTheRopeManager::EndOfRound() {
-  PlayWhistleSound();
-  UpdatePointsTableFunc();
-  TotalPointsCounter += 1;
-  if (TotalPointsCounter < kRounds) {
-    ResetFunc();
-    return;
-  }
-  if (RedPoints > BluePoints) StartRedWin();
-  else StartBlueWin();
+  RoundOver(kRounds, [this] { ResetFunc(); });
 }
 
 void PullTheRopeManager::ResetFunc() {

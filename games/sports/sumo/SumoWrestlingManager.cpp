@@ -15,15 +15,7 @@ void SumoWrestlingManager::OnSceneStart() {
 }
 
 void SumoWrestlingManager::EndOfRound() {
-  PlayWhistleSound();
-  UpdatePointsTableFunc();
-  TotalPointsCounter += 1;
-  if (TotalPointsCounter < kRounds) {
-    ResetFunc();
-    return;
-  }
-  if (RedPoints > BluePoints) StartRedWin();
-  else StartBlueWin();
+  RoundOver(kRounds, [this] { ResetFunc(); });
 }
 
 void SumoWrestlingManager::ResetFunc() { BetweenRounds(kRoundEndPause, kFadeSeconds, [this] { placeWrestlers(); }); }
