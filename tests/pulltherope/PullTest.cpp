@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "PullTheRopeFixture.h"
-#include "engine/core/Camera.h"
 #include "engine/ui/RectLayout.h"
 
 using namespace duel;
@@ -45,6 +44,19 @@ TEST_F(Pull, EachHumansFirstTapOnlySoundsAndEveryTapAfterPullsAStepTowardsTheirO
     EXPECT_FALSE(red->isMoving);
     EXPECT_FALSE(blue->isMoving);
   }
+}
+
+TEST_F(Pull, EachPullHeavesItsTeamBackAndTheTeamComesForwardAgain) {
+  start(true);
+  untilBattle();
+  Transform& team = h.find("RedTeam")->transform();
+  Transform& other = h.find("BlueTeam")->transform();
+  const Vec3 rest = team.localPosition(), otherRest = other.localPosition();
+  tapRed();
+  EXPECT_LT(team.localPosition().y, rest.y - 0.03f);  // thrown back, away from the middle
+  EXPECT_EQ(other.localPosition(), otherRest);
+  h.run(0.5f);
+  EXPECT_EQ(team.localPosition(), rest);
 }
 
 TEST_F(Pull, AMovementEasesOutAndLandsExactlyOnItsTarget) {

@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 #include "games/reflex/pulltherope/PullTheRopeBlueController.h"
 #include "games/reflex/pulltherope/PullTheRopeBotController.h"
+#include "games/reflex/pulltherope/PullTheRopeHeave.h"
 #include "games/reflex/pulltherope/PullTheRopeLegsFollowing.h"
 #include "games/reflex/pulltherope/PullTheRopeRedController.h"
 #include "shell/GameManager.h"
@@ -52,11 +53,13 @@ void PullTheRopeManager::placeForNextRound() {
 
 void PullTheRopeManager::PlayRedTapSound() {
   if (RedTapParticles) RedTapParticles->play();
+  if (RedHeave) RedHeave->Heave();
   playIfPresent(RedTapSound);
 }
 
 void PullTheRopeManager::PlayBlueTapSound() {
   if (BlueTapParticles) BlueTapParticles->play();
+  if (BlueHeave) BlueHeave->Heave();
   playIfPresent(BlueTapSound);
 }
 

@@ -9,6 +9,7 @@ class PullTheRopeRedController;
 class PullTheRopeBlueController;
 class PullTheRopeBotController;
 class PullTheRopeLegsFollowing;
+class PullTheRopeHeave;
 
 // Runs a tug of war: three rounds, each opened by the count-down and decided
 // when the rope's marker reaches a side's line, with the line lit, a pause
@@ -30,6 +31,8 @@ class PullTheRopeManager : public Level {
   Ref<ParticleSystem> RedTapParticles, BlueTapParticles;
   Ref<PullTheRopeLegsFollowing> _pullTheRopeLegsFollowing;
   Ref<AudioSource> RedTapSound, BlueTapSound;
+  // Each team's pullers, thrown back a little by every pull of theirs.
+  Ref<PullTheRopeHeave> RedHeave, BlueHeave;
   // "TAP!" on blue's half, shown only to a blue player.
   Ref<Entity> BlueTapHint;
 
@@ -48,6 +51,7 @@ class PullTheRopeManager : public Level {
   // Shows the lit picture of the line the rope has reached.
   void LightLine(const Ref<Entity>& line);
 
+  // A side's pull seen and heard: its sparks, its team's heave, its sound.
   void PlayRedTapSound();
   void PlayBlueTapSound();
   void PlayWhistleSound();

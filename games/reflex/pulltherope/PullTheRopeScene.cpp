@@ -18,6 +18,7 @@
 #include "games/reflex/pulltherope/PullTheRopeBlueController.h"
 #include "games/reflex/pulltherope/PullTheRopeBotController.h"
 #include "games/reflex/pulltherope/PullTheRopeField.h"
+#include "games/reflex/pulltherope/PullTheRopeHeave.h"
 #include "games/reflex/pulltherope/PullTheRopeLegsFollowing.h"
 #include "games/reflex/pulltherope/PullTheRopeManager.h"
 #include "games/reflex/pulltherope/PullTheRopeRedController.h"
@@ -49,6 +50,9 @@ constexpr float kBotSpeed = 4.f;
 // The feet step after the rope once it is this far ahead: a shuffle every
 // couple of pulls, often enough to read as walking backwards.
 constexpr float kFeetStep = 0.35f;
+// A heave throws a team back this far along the rope: a visible jerk, well
+// short of a step.
+constexpr float kHeave = 0.09f;
 
 // ---- detection ----------------------------------------------------------------------------
 
@@ -156,9 +160,13 @@ Entity* buildRope(Scene& s, PullTheRopeManager& manager) {
                                                [](Painter& p, Vec2 c, float u) { paintRope(p, c, u, kRopeHalfLength - 0.1f); }),
             kRopeOrder);
   addSprite(s.create("Bow", rope), pieceSprite("pulltherope:bow", {0.8f, 0.75f}, paintMarker), kBowOrder);
-  for (bool red : {true, false})
+  for (bool red : {true, false}) {
+    Entity* team = s.create(red ? "RedTeam" : "BlueTeam", rope);
+    auto* heave = team->add<PullTheRopeHeave>();
+    heave->lean = Vec3(0.f, red ? -kHeave : kHeave, 0.f);
+    (red ? manager.RedHeave : manager.BlueHeave) = heave;
     for (std::size_t i = 0; i < kPullerY.size(); ++i) {
-      Entity* puller = s.create(std::string(red ? "Red" : "Blue") + "Puller" + std::to_string(i + 1), rope);
+      Entity* puller = s.create(std::string(red ? "Red" : "Blue") + "Puller" + std::to_string(i + 1), team);
       puller->transform().setLocalPosition(Vec3(pullerAt(red, i), 0.f));
       const float ropeX = -pullerAt(red, i).x;
       addSprite(puller, pieceSprite("pulltherope:puller:" + std::string(red ? "red" : "blue") + std::to_string(i),
@@ -166,6 +174,7 @@ Entity* buildRope(Scene& s, PullTheRopeManager& manager) {
                                     [red, ropeX](Painter& p, Vec2 c, float u) { paintPuller(p, c, u, red, ropeX); }),
                 kPullerOrder);
     }
+  }
   for (bool red : {true, false}) {
     Entity* hands = s.create(red ? "RedTapParticles" : "BlueTapParticles", rope);
     hands->transform().setLocalPosition({0.f, red ? -(kPullerY[0] - 0.3f) : kPullerY[0] - 0.3f, 0.f});
