@@ -47,8 +47,7 @@ constexpr float kRimWidth = 0.45f;          // the tiled edge between the water 
 constexpr float kWallThickness = 0.6f;      // thick enough that no thrown ball passes through in a step
 constexpr float kWallOverhang = 0.7f;       // the walls (and rim) run past the water's ends to the decks
 constexpr float kWallBounciness = 0.6f;     // the beach ball comes off a wall lively
-constexpr float kLineDepth = 0.0f;          // the line's trigger sits on the water's edge: the ball's middle
-constexpr float kLineTriggerThickness = 0.1f;  // has to reach it, so a ball that is mostly over scores
+constexpr float kLineTriggerThickness = 0.1f;
 
 // ---- The beach ball -----------------------------------------------------------------
 
@@ -59,6 +58,9 @@ constexpr float kBallDamping = 1.f;         // the water slows it within a coupl
 constexpr float kBallAngularDamping = 1.5f; // a glancing hit sets it spinning for a moment
 constexpr float kBallBounciness = 0.5f;
 constexpr float kBallFriction = 0.3f;       // enough grip for glancing hits to spin it
+// A line's trigger lies one ball radius past the line: the ball scores when
+// its middle crosses, not when its edge first touches.
+constexpr float kLineDepth = kBallRadius;
 
 // ---- The throwers and their balls -----------------------------------------------------
 
