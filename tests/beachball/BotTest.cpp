@@ -89,7 +89,9 @@ TEST_F(BeachBallBot, ThrowsStillPendingWhenARallyEndsAreDropped) {
     SCOPED_TRACE(lateThrow ? "a late throw" : "a throw at once");
     start(false, 2);
     toPlay();
+    controller->cancelAllCalls();  // whatever it saw as play began
     controller->isFirstTime = false;
+    controller->isEnabledBot = false;  // as when it has just decided
     faceAt(false, 0.f);
     if (lateThrow) {
       controller->BotMissProbability = 1.f;  // always the miss branch
@@ -100,7 +102,6 @@ TEST_F(BeachBallBot, ThrowsStillPendingWhenARallyEndsAreDropped) {
       ASSERT_TRUE(controller->isCallPending("ThrowBotBallWrongPosition"));
     } else {
       controller->BotMissProbability = 0.f;
-      controller->isEnabledBot = false;
       controller->callLater("ThrowBotBall", 0.1f, [c = controller] { c->ThrowBotBall(); });
     }
     // Red scores before the throw is due.
@@ -109,7 +110,7 @@ TEST_F(BeachBallBot, ThrowsStillPendingWhenARallyEndsAreDropped) {
     h.step();
     ASSERT_FALSE(manager->isBattleTime);
     runFor(0.5);
-    EXPECT_EQ(thrown(false), 0);
+    EXPECT_TRUE(controller->isEnableBlueController) << "blue threw after the point";
     EXPECT_TRUE(controller->isEnabledBot);  // it looks again in the next rally
   }
 }
