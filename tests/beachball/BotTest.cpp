@@ -114,3 +114,23 @@ TEST_F(BeachBallBot, ThrowsStillPendingWhenARallyEndsAreDropped) {
     EXPECT_TRUE(controller->isEnabledBot);  // it looks again in the next rally
   }
 }
+
+// What a player feels: left alone, the bot pushes the beach ball over red's
+// line, and the harder it plays the sooner (a few seeded rallies each).
+TEST_F(BeachBallBot, AHarderBotScoresSoonerAgainstAnIdleRed) {
+  constexpr std::uint64_t kSeeds[] = {5, 6, 7, 8};
+  double seconds[3] = {};
+  for (int d = 0; d < 3; ++d)
+    for (std::uint64_t seed : kSeeds) {
+      start(false, d, duel::testing::kPhone, seed);
+      toPlay();
+      const double from = now();
+      ASSERT_TRUE(runUntil([&] { return manager->BluePoints == 1; }, 45.f)) << "difficulty " << d;
+      seconds[d] += (now() - from) / std::size(kSeeds);
+      EXPECT_EQ(manager->RedPoints, 0);
+    }
+  EXPECT_GT(seconds[0], seconds[1]);
+  EXPECT_GT(seconds[1], seconds[2]);
+  std::cout << "mean seconds to the bot's first point, Easy/Medium/Hard: " << seconds[0] << " " << seconds[1] << " "
+            << seconds[2] << "\n";
+}

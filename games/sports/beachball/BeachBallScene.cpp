@@ -48,12 +48,13 @@ constexpr float kWallThickness = 0.6f;      // thick enough that no thrown ball 
 constexpr float kWallOverhang = 0.7f;       // the walls (and rim) run past the water's ends to the decks
 constexpr float kWallBounciness = 0.6f;     // the beach ball comes off a wall lively
 constexpr float kLineTriggerThickness = 0.1f;
+constexpr float kLineWidth = 0.1f;          // the painted line: plain to see from either end
 
 // ---- The beach ball -----------------------------------------------------------------
 
 constexpr float kBallRadius = 0.7f;         // as seen in play: about a third of the pool's width
 constexpr float kBallScale = BeachBallController::kBallReturnScale;  // the scale it plays at
-constexpr float kBallMass = 6.f;            // a hit moves it about two units: two or three good hits score
+constexpr float kBallMass = 4.f;            // a hit moves it about three units: a few good hits score
 constexpr float kBallDamping = 1.f;         // the water slows it within a couple of seconds
 constexpr float kBallAngularDamping = 1.5f; // a glancing hit sets it spinning for a moment
 constexpr float kBallBounciness = 0.5f;
@@ -70,6 +71,7 @@ constexpr float kHolderAhead = 0.3f;        // the arms, from the thrower's midd
 constexpr float kHandBallAhead = 0.32f;     // the ball in the hands, from the arms
 constexpr float kShootAhead = 0.4f;         // thrown balls appear just in front of the hands
 constexpr float kLungeDistance = 0.6f;      // a lunge stays on the deck
+constexpr float kAimGuideLength = 1.4f;     // dots ahead of the hands: enough to read the aim, not to aim for you
 constexpr float kAimPeriod = 3.2f;          // one swing left, right and back: fast enough to need timing
 constexpr float kSwingPastPool = 8.f;       // degrees: each swing ends a little past the pool's corner,
 constexpr float kMaxSwing = 82.f;           // where the aim misses the water and the hands are empty
@@ -251,6 +253,19 @@ Thrower buildThrower(Scene& s, bool red, float swing) {
                                            paintSmallBall(p, p.centre(), kProjectileRadius * art::kPixelsPerUnit, red);
                                          }), kHandBallOrder);
 
+  // A dotted guide ahead of the ball in the hands: it turns with the swing
+  // and goes with the ball when the aim misses the pool.
+  Entity* guide = s.create(name + "AimGuide", t.handBall);
+  guide->transform().setLocalPosition({0.f, ahead * 0.5f * kAimGuideLength, 0.f});
+  auto* dots = addSprite(guide, art::paintSprite("beachball:aim:" + name, 40, px(kAimGuideLength), [red](Painter& p) {
+                           for (int i = 0; i < 6; ++i) {
+                             const float y = p.size().y * (0.08f + 0.16f * static_cast<float>(i));
+                             p.fill(art::shapes::circle({p.size().x * 0.5f, y}, 7.f - 0.7f * static_cast<float>(i)),
+                                    (red ? colors::red : colors::blue).withAlpha(0.9f - 0.13f * static_cast<float>(i)));
+                           }
+                         }), kThrownOrder - 1);
+  dots->flipY = !red;
+
   t.shootPoint = s.create(name + "ProjectileShootPoint", t.player);
   t.shootPoint->transform().setLocalPosition({0.f, ahead * (kHolderAhead + kShootAhead), 0.f});
   Entity* puff = s.create(name + "ShootParticles", t.shootPoint);
@@ -279,7 +294,8 @@ Entity* buildLine(Scene& s, bool red, float poolHalfWidth) {
   auto* trigger = line->add<BoxCollider>(Vec2(2.f * poolHalfWidth, kLineTriggerThickness));
   trigger->setSensor(true);
   trigger->setOffset({0.f, end * kLineDepth});
-  addSprite(line, art::roundedBox(px(2.f * poolHalfWidth), 8, 4.f, colors::white.withAlpha(0.75f)), kLineOrder);
+  addSprite(line, art::roundedBox(px(2.f * poolHalfWidth), px(kLineWidth), px(kLineWidth) * 0.5f, colors::white.withAlpha(0.85f)),
+            kLineOrder);
   Entity* light = s.create("Light", line);
   auto* glow = addSprite(light, art::paintSprite(std::string("beachball:glow:") + (red ? "red" : "blue"), 400, 40,
                                                  [red](Painter& p) { paintLineGlow(p, red); }),
@@ -371,7 +387,8 @@ void buildBeachBallScene(Scene& s) {
   ballEntity->layer = kBallLayer;
   ballEntity->transform().setLocalScale(Vec3(kBallScale));
   const float bodyRadius = kBallRadius / kBallScale;
-  addSprite(ballEntity, art::paintSprite("beachball:ball", px(2.f * bodyRadius) + 8, px(2.f * bodyRadius) + 8,
+  const int ballPx = px(2.4f * bodyRadius);  // room for its shadow on the water
+  addSprite(ballEntity, art::paintSprite("beachball:ball", ballPx, ballPx,
                                          [bodyRadius](Painter& p) {
                                            paintBeachBall(p, p.centre(), bodyRadius * art::kPixelsPerUnit);
                                          }), kBallOrder);
