@@ -52,9 +52,9 @@ void paintPool(Painter& p, Vec2 c, Vec2 half, Vec2 outer, float unit) {
   // The tiled rim round the water, a grout grid on it.
   p.fill(sh::roundedBox(c, outer, 0.25f * unit), kTile);
   const float tile = 0.45f * unit;
-  for (float x = c.x - outer.x + tile; x < c.x + outer.x; x += tile)
+  for (float x = c.x - outer.x + tile; x < c.x + outer.x - 0.5f * tile; x += tile)
     p.fill(sh::roundedBox({x, c.y}, {0.012f * unit, outer.y}), kGrout);
-  for (float y = c.y - outer.y + tile; y < c.y + outer.y; y += tile)
+  for (float y = c.y - outer.y + tile; y < c.y + outer.y - 0.5f * tile; y += tile)
     p.fill(sh::roundedBox({c.x, y}, {outer.x, 0.012f * unit}), kGrout);
   // The water: deeper in the middle, a darker edge where it meets the rim.
   p.fill(sh::roundedBox(c, half + Vec2(0.05f * unit), 0.12f * unit), Color::hex(0x01579B));
@@ -200,7 +200,7 @@ void paintPicture(Painter& p, Vec2 c, Vec2 half, float unit, const PoolPicture& 
              colors::white.withAlpha(0.7f - 0.1f * static_cast<float>(i)));
     Image body(static_cast<int>(1.6f * unit), static_cast<int>(1.6f * unit));
     Painter bp(body);
-    paintArms(bp, bp.centre(), 0.55f * unit);
+    paintArms(bp, bp.centre() + Vec2(0.f, 0.3f * unit), 0.55f * unit);
     paintThrower(bp, bp.centre(), 0.55f * unit, red);
     paintSmallBall(bp, bp.centre() + Vec2(0.f, 0.62f * unit), 0.16f * unit, red);
     stampTurned(p.image(), body, at, aim);
