@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "common/input/SideTouches.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -24,7 +24,7 @@
 namespace duel {
 
 // One side's fields, so red and blue share one way of doing things.
-struct BeachBallController::Side {
+struct BeachBallController::SideParts {
   bool red;
   Ref<Entity>& player;
   Ref<Entity>& megazine;
@@ -47,7 +47,7 @@ struct BeachBallController::Side {
   }
 };
 
-BeachBallController::Side BeachBallController::side(bool red) {
+BeachBallController::SideParts BeachBallController::side(bool red) {
   if (red)
     return {true,           RedPlayer,       RedMegazineSprite, RedMegazineHolder, RedProjectileShootPoint,
             RedProjectile,  redOriginalPosition, isEnableRedController, isPoolRed, redMoveDistance,
@@ -115,13 +115,13 @@ bool BeachBallController::poolAhead(const Ref<Entity>& shootPoint, Vec2 facing) 
 }
 
 void BeachBallController::RedPoolRaycasting() {
-  Side s = side(true);
+  SideParts s = side(true);
   isPoolRed = poolAhead(s.shootPoint, s.facing());
   if (RedMegazineSprite) RedMegazineSprite->setActive(isPoolRed);
 }
 
 void BeachBallController::BluePoolRaycasting() {
-  Side s = side(false);
+  SideParts s = side(false);
   isPoolBlue = poolAhead(s.shootPoint, s.facing());
   if (BlueMegazineSprite) BlueMegazineSprite->setActive(isPoolBlue);
 }
@@ -132,14 +132,15 @@ bool BeachBallController::IsPointerOverUIObject(const Touch& touch) const {
   return isPointerOverUi(scene(), touch.position);
 }
 
+// Touches in order; the first one on the interface ends this frame's look
+// (touchesBySide stops there), so a tap on the back button throws nothing.
 void BeachBallController::HandleTouchInput() {
   Camera* cam = Camera::main(scene());
   if (!cam || !CenterPartitionLine) return;
   const float split = CenterPartitionLine->transform().position().y;
-  for (const Touch& touch : scene().engine().input.allTouches()) {
-    if (IsPointerOverUIObject(touch)) return;  // a finger on the interface: no throws this frame
-    if (!touch.began()) continue;
-    if (cam->screenToWorld(touch.position).y < split) {
+  for (const SideTouch& t : touchesBySide(scene(), *cam, split, Side::Blue)) {  // the line itself is blue's
+    if (!t.touch.began()) continue;
+    if (t.side == Side::Red) {
       if (isEnableRedController && isPoolRed) runSequence(RedPlayerThrow());
     } else if (isEnableBlueController && isPoolBlue && _beachBallManager->isPlayervsPlayer) {
       runSequence(BluePlayerThrow());
@@ -153,7 +154,7 @@ Sequence BeachBallController::RedPlayerThrow() { return playerThrow(true); }
 Sequence BeachBallController::BluePlayerThrow() { return playerThrow(false); }
 
 Sequence BeachBallController::playerThrow(bool red) {
-  Side s = side(red);
+  SideParts s = side(red);
   if (_beachBallManager) _beachBallManager->PlayBallTrowSound();
   s.enabled = false;
   shoot(red);
@@ -173,7 +174,7 @@ void BeachBallController::ShootRedProjectile() { shoot(true); }
 void BeachBallController::ShootBlueProjectile() { shoot(false); }
 
 void BeachBallController::shoot(bool red) {
-  Side s = side(red);
+  SideParts s = side(red);
   if (s.shootParticles) s.shootParticles->play();
   if (!s.projectile || !s.shootPoint || !s.player) return;
   const Quat turn = s.player->transform().rotation();
@@ -192,7 +193,7 @@ Sequence BeachBallController::RedMoveUpAndDown() { return moveUpAndDown(true); }
 Sequence BeachBallController::BlueMoveUpAndDown() { return moveUpAndDown(false); }
 
 Sequence BeachBallController::moveUpAndDown(bool red) {
-  Side s = side(red);
+  SideParts s = side(red);
   if (!s.player) co_return;
   auto holderSprite = [&s](bool on) {
     if (!s.holder) return;
@@ -224,7 +225,7 @@ void BeachBallController::BlueMoveToPosition(Vec3 target, float duration) {
 }
 
 Sequence BeachBallController::moveToPosition(bool red, Vec3 target, float duration) {
-  Side s = side(red);
+  SideParts s = side(red);
   s.elapsed = 0.f;
   while (s.elapsed < duration) {
     if (!s.player) co_return;
@@ -242,7 +243,7 @@ Sequence BeachBallController::moveToPosition(bool red, Vec3 target, float durati
 // ---- the bot -----------------------------------------------------------------------
 
 void BeachBallController::BotPoolRaycasting() {
-  Side s = side(false);
+  SideParts s = side(false);
   if (!s.shootPoint) return;
   const auto hit = scene().system<PhysicsWorld>().raycast(s.shootPoint->transform().position2(), s.facing(),
                                                           PhysicsWorld::kFarDistance, {.layerMask = layerMask});

@@ -98,8 +98,8 @@ class BeachBallController : public Component {
   void onFrame() override;
 
  private:
-  struct Side;
-  Side side(bool red);
+  struct SideParts;
+  SideParts side(bool red);
   bool playOn() const;
   bool poolAhead(const Ref<Entity>& shootPoint, Vec2 facing);
   Sequence playerThrow(bool red);

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/UiImage.h"
 #include "shell/Level.h"
 
 namespace duel {
@@ -21,7 +20,6 @@ class BeachBallManager : public Level {
   Ref<BeachBallController> _beachBallController;
   bool isPlayervsPlayer = false;
   bool isGameOver = false;
-  Ref<UiImage> FadePanel;  // nothing fades in this game: the scene gives none
   Ref<AudioSource> BallThrowSound, BeachBallHitSound, BoingSound, WhistleSound2;
 
   // The next rally's count-down, unless the match is decided.
