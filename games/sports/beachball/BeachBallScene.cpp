@@ -439,8 +439,7 @@ void buildBeachBallScene(Scene& s) {
 
 [[maybe_unused]] const bool registered = GameRegistry::add(
     {"BeachBall", "Beach Ball", "sports", buildBeachBallScene, catalogueArt, buttonPicture,
-     "Your thrower swings to and fro by itself: tap your half of the screen to throw a ball the way it faces. "
-     "Hit the beach ball to push it over the line at the far end of the pool for a point; throws bank off the "
-     "side walls. First to " + std::to_string(BeachBallManager::kWinPoints) + " points wins."});
+     "Your thrower swings by itself: tap your half to throw the way it faces. Push the beach ball over the "
+     "far line for a point; throws bank off the walls. First to " + std::to_string(BeachBallManager::kWinPoints) + " points wins."});
 
 }  // namespace duel
