@@ -68,13 +68,15 @@ TEST_F(StarCatcherCatch, OnceRedHasTheStarTheBotForgetsItAndGoesAfterRed) {
   h.step();
   ASSERT_EQ(blue->currentStar(), s);
   EXPECT_NEAR(blue->followSpeed, 2.f, 1e-5f);
-  place(red, {-1.f, -1.f});
+  // Red takes the star in this frame's physics step; the bot, flying later
+  // in the same frame, already goes after red.
+  place(red, {-1.5f, -1.f});
   h.step();
-  EXPECT_EQ(blue->currentStar(), nullptr) << "the same step the star is caught";
+  ASSERT_EQ(manager->RedPoints, 1);
+  EXPECT_EQ(blue->currentStar(), nullptr);
   EXPECT_FALSE(blue->Star);
-  h.step();
   const Vec2 towardsRed = glm::normalize(at(red) - at(blue));
   const Vec2 v = blue->rb->velocity();
   EXPECT_NEAR(glm::length(v), blue->rocketFollowSpeed, 1e-3f);
-  EXPECT_GT(glm::dot(glm::normalize(v), towardsRed), 0.999f);
+  EXPECT_GT(glm::dot(glm::normalize(v), towardsRed), 0.9995f);
 }
