@@ -24,13 +24,17 @@ constexpr int kSeeds = 12;
 constexpr float kMatchCap = 300.f;  // game seconds; a match still open then counts as unfinished
 constexpr int kRedFinger = 1;
 
-// A red player: how long it takes to see a new star, and how far it pushes its stick.
+// A red player: how long it takes to see a new star, how far it pushes its
+// stick, and whether it drifts back to the middle to wait for the next star.
 struct RedPlayer {
   const char* name;
   float reaction;  // seconds
   float push;      // 0 … 1 of the stick; 0 never flies
+  bool waitsInTheMiddle;
 };
-constexpr RedPlayer kPlayers[] = {{"idle", 0.f, 0.f}, {"casual", 0.8f, 0.45f}, {"quick", 0.4f, 0.8f}};
+constexpr float kMiddleReach = 1.f;  // near enough the middle to wait there
+constexpr RedPlayer kPlayers[] = {
+    {"idle", 0.f, 0.f, false}, {"casual", 0.8f, 0.45f, false}, {"quick", 0.4f, 0.8f, false}, {"keen", 0.3f, 1.f, true}};
 
 struct MatchResult {
   bool finished = false, blueWon = false;
@@ -69,9 +73,12 @@ MatchResult play(const RedPlayer& player, int difficulty, std::uint64_t seed) {
       seen = star;
       seenAt = h.gameClock().sceneTime;
     }
-    const bool flying = star && player.push > 0.f && h.gameClock().sceneTime >= seenAt + player.reaction;
-    if (flying) {
-      const Vec2 to = star->transform().position2() - red->transform().position2();
+    const bool chasing = star && player.push > 0.f && h.gameClock().sceneTime >= seenAt + player.reaction;
+    const Vec2 target = chasing ? star->transform().position2() : Vec2(0.f);
+    const bool waiting = !star && player.waitsInTheMiddle &&
+                         glm::length(target - red->transform().position2()) > kMiddleReach;
+    if (chasing || waiting) {
+      const Vec2 to = target - red->transform().position2();
       const Vec2 dir = glm::length(to) > 1e-4f ? glm::normalize(to) : Vec2(0.f);
       if (!held) h.press(kRedFinger, centre);
       else h.move(kRedFinger, centre + dir * player.push * radius);
@@ -110,7 +117,7 @@ void BM_StarCatcherBot(benchmark::State& state) {
   state.counters["s_per_blue_star"] = bluePoints > 0 ? seconds / bluePoints : 0.0;
 }
 BENCHMARK(BM_StarCatcherBot)
-    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
