@@ -196,43 +196,45 @@ void paintPicture(Painter& p, Vec2 centre, Vec2 half, float scale, const FieldPi
     stampWords(p.image(), f.badge, static_cast<int>(0.32f * scale), at, colors::white);
   }
   if (!f.caption.empty()) {
-    p.fill(shapes::roundedBox(centre, {half.x - 0.3f * scale, 0.42f * scale}, 0.42f * scale), kInk.withAlpha(0.85f));
-    stampWords(p.image(), f.caption, static_cast<int>(0.4f * scale), centre, colors::white);
+    // Along the bottom edge, under the moment it tells of.
+    const Vec2 at = centre - Vec2(0.f, half.y - 0.55f * scale);
+    p.fill(shapes::roundedBox(at, {half.x - 0.25f * scale, 0.4f * scale}, 0.4f * scale), kInk.withAlpha(0.85f));
+    stampWords(p.image(), f.caption, static_cast<int>(0.36f * scale), at, colors::white);
   }
 }
 
-constexpr float kPictureScale = 0.125f;  // pixels per world unit as a share of the picture's size
+constexpr float kPictureScale = 0.14f;  // pixels per world unit as a share of the picture's size
 
 // Red pushes its stick towards the star; blue trails behind.
 FieldPicture redFlies() {
   FieldPicture f;
-  f.rockets = {{{-0.6f, -1.6f}, 40.f, true}, {{1.9f, 1.4f}, -150.f, false}};
-  f.star = Vec2(0.9f, -0.3f);
-  f.sticks = {{{-1.7f, -3.1f}, {0.75f, 0.6f}, true}};
+  f.rockets = {{{-0.6f, -0.8f}, 40.f, true}, {{1.9f, 1.9f}, -150.f, false}};
+  f.star = Vec2(0.9f, 0.5f);
+  f.sticks = {{{-1.8f, -1.9f}, {0.75f, 0.6f}, true}};
   return f;
 }
 
 FieldPicture redCatches() {
   FieldPicture f;
-  f.rockets = {{{0.8f, -0.4f}, 40.f, true}, {{1.4f, 0.9f}, -120.f, false}};
-  f.sparks = {{0.8f, -0.4f}};
+  f.rockets = {{{0.6f, 0.2f}, 40.f, true}, {{1.6f, 1.7f}, -120.f, false}};
+  f.sparks = {{0.6f, 0.2f}};
   f.badge = "+1";
   return f;
 }
 
 FieldPicture bump() {
   FieldPicture f;
-  f.rockets = {{{-0.45f, 0.f}, 0.f, true}, {{0.45f, 0.f}, 180.f, false}};
-  f.sparks = {{0.f, 0.f}};
+  f.rockets = {{{-0.45f, 0.5f}, 0.f, true}, {{0.45f, 0.5f}, 180.f, false}};
+  f.sparks = {{0.f, 0.5f}};
   f.star = Vec2(1.6f, 2.6f);
   return f;
 }
 
 FieldPicture caught() {
   FieldPicture f;
-  f.hole = Vec2(0.f, 0.4f);
-  f.rockets = {{{0.55f, 0.05f}, 120.f, true, false}, {{-1.6f, 2.7f}, -60.f, false}};
-  f.star = Vec2(-0.6f, 3.f);
+  f.hole = Vec2(0.f, 0.6f);
+  f.rockets = {{{0.55f, 0.25f}, 120.f, true, false}, {{-1.6f, 2.6f}, -60.f, false}};
+  f.star = Vec2(-0.5f, 2.8f);
   return f;
 }
 
@@ -248,7 +250,7 @@ Sprite buttonPicture() {
   FieldPicture f = redFlies();
   f.sticks.clear();
   f.hole = Vec2(-1.6f, 2.f);
-  f.rockets[0].at = {-0.9f, -1.9f};
+  f.rockets[0].at = {-0.9f, -1.6f};
   return art::paintSprite("starcatcher:button", 400, 400, [&f](Painter& p) {
     p.fill(shapes::roundedBox(p.centre(), Vec2(198.f), 56.f), kInk);
     paintPicture(p, p.centre(), Vec2(190.f), 400.f * kPictureScale, f);
@@ -260,9 +262,9 @@ CatalogueArt catalogueArt(int winPoints) {
   a.button = buttonPicture();
   a.title = MatchArt::titleCard("starcatcher", "STAR CATCHER", 96, [](Painter& p, const Shape& card) {
     const art::Bounds box = card.bounds();
-    const float unit = (box.max.y - box.min.y) * 0.42f;
-    paintRocket(p, {box.min.x + 0.8f * unit, box.min.y + 0.6f * unit}, unit, colors::red, 30.f);
-    paintStar(p, {box.max.x - 0.7f * unit, box.max.y - 0.6f * unit}, unit);
+    const float unit = (box.max.y - box.min.y) * 0.36f;
+    paintRocket(p, {box.min.x + 0.85f * unit, box.min.y + 0.95f * unit}, unit, colors::red, 30.f);
+    paintStar(p, {box.max.x - 0.8f * unit, box.max.y - 0.8f * unit}, unit);
   });
 
   const std::string target = "FIRST TO " + std::to_string(winPoints) + " STARS WINS";
@@ -271,15 +273,16 @@ CatalogueArt catalogueArt(int winPoints) {
     p.fill(shapes::roundedBox(p.centre(), p.centre() - Vec2(2.f), 48.f), art::palette::paper);
     p.fill(shapes::roundedBox({400.f, 1035.f}, {380.f, 50.f}, 40.f), colors::red);
     stampWords(img, "PUSH YOUR STICK TO FLY", 40, {400.f, 1035.f}, colors::white);
-    paintPicture(p, {400.f, 690.f}, {370.f, 280.f}, 70.f, redFlies());
-    paintStar(p, {110.f, 400.f}, 100.f);
-    stampWords(img, "CATCH THE STAR: +1", 40, {430.f, 400.f}, kInk);
-    paintRocket(p, {75.f, 305.f}, 70.f, colors::red);
-    paintRocket(p, {150.f, 305.f}, 70.f, colors::blue, 180.f);
-    stampWords(img, "BUMP TO PUSH AWAY", 40, {430.f, 305.f}, kInk);
-    paintBlackhole(p, {110.f, 200.f}, 42.f);
-    stampWords(img, "BLACK HOLE: NO CONTROL", 40, {430.f, 200.f}, kInk);
-    stampWords(img, target, 40, {400.f, 80.f}, kInk);
+    paintPicture(p, {400.f, 710.f}, {370.f, 260.f}, 70.f, redFlies());
+    // The rules, each beside its picture.
+    paintStar(p, {110.f, 380.f}, 100.f);
+    stampWords(img, "CATCH THE STAR: +1", 36, {470.f, 380.f}, kInk);
+    paintRocket(p, {62.f, 280.f}, 60.f, colors::red);
+    paintRocket(p, {150.f, 280.f}, 60.f, colors::blue, 180.f);
+    stampWords(img, "BUMP TO PUSH AWAY", 36, {470.f, 280.f}, kInk);
+    paintBlackhole(p, {110.f, 180.f}, 40.f);
+    stampWords(img, "BLACK HOLE: NO CONTROL", 36, {470.f, 180.f}, kInk);
+    stampWords(img, target, 40, {400.f, 70.f}, kInk);
   });
 
   a.background = art::gradientBox(540, 960, Color::hex(0x0D2A5C), Color::hex(0x5C0D1A));
