@@ -76,9 +76,11 @@ constexpr float kFlameSpread = 26.f;
 constexpr float kStarRadius = 0.33f;
 constexpr float kStarSpin = 40.f;    // degrees a second: a slow twinkle
 constexpr float kStarPulse = 0.08f;  // it breathes, so the eye finds it
+constexpr float kStarGrow = 0.3f;    // it pops in where it appears
 // The hole catches a rocket that reaches its bright disc, not its faint glow.
 constexpr float kHoleRadius = 0.75f;
 constexpr float kHoleSpin = -120.f;  // the swirl winds in
+constexpr float kHoleGrow = 0.4f;    // it opens out from a point
 // The pull: a caught rocket circles in towards the middle over a few seconds.
 // The grip is firm enough that a rocket flying in fast is turned into the
 // spiral within a few frames instead of sailing out of the disc.
@@ -225,6 +227,7 @@ Recipe starRecipe() {
     auto* spin = glow->add<StarCatcherSpin>();
     spin->degreesPerSecond = kStarSpin;
     spin->pulse = kStarPulse;
+    spin->growSeconds = kStarGrow;
   };
 }
 
@@ -240,7 +243,9 @@ Entity* buildBlackhole(Scene& s, StarCatcherRocketController* red, StarCatcherRo
   pull->grip = kHoleGrip;
   Entity* swirl = s.create("Swirl", e);
   addSprite(swirl, blackholeSprite(), Vec2(kBlackholePicture), kHoleOrder);
-  swirl->add<StarCatcherSpin>()->degreesPerSecond = kHoleSpin;
+  auto* spin = swirl->add<StarCatcherSpin>();
+  spin->degreesPerSecond = kHoleSpin;
+  spin->growSeconds = kHoleGrow;
   e->setActive(false);  // closed until the manager opens it
   return e;
 }

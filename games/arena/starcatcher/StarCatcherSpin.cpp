@@ -1,5 +1,6 @@
 #include "games/arena/starcatcher/StarCatcherSpin.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -13,10 +14,9 @@ void StarCatcherSpin::onFrame() {
   time_ += dt;
   Transform& t = transform();
   t.setLocalEuler({0.f, 0.f, std::fmod(t.localEuler().z + degreesPerSecond * dt, 360.f)});
-  if (pulse > 0.f) {
-    const float s = 1.f + pulse * std::sin(time_ * pulsePerSecond * 6.2831853f);
-    t.setLocalScale({s, s, 1.f});
-  }
+  const float grown = growSeconds > 0.f ? std::min(time_ / growSeconds, 1.f) : 1.f;
+  const float s = grown * (1.f + pulse * std::sin(time_ * pulsePerSecond * 6.2831853f));
+  t.setLocalScale({s, s, 1.f});
 }
 
 }  // namespace duel
