@@ -333,9 +333,8 @@ CatalogueArt makeStarCatcherArt() { return catalogueArt(StarCatcherManager::kWin
 
 [[maybe_unused]] const bool registered = GameRegistry::add(
     {"StarCatcher", "Star Catcher", "arena", buildStarCatcherScene, makeStarCatcherArt, buttonPicture,
-     "Push your stick to fly your rocket: the further you push, the faster it goes; let go and it coasts. "
-     "Catch the star for a point. Bump the other rocket away, and keep out of the black hole: "
-     "it holds you until it closes. First to " +
+     "Push your stick to fly: the further, the faster. Catch the star for a point and bump the other "
+     "rocket away. A black hole holds you until it closes. First to " +
          std::to_string(StarCatcherManager::kWinPoints) + " stars wins."});
 
 }  // namespace
