@@ -68,8 +68,8 @@ TEST_F(StarCatcherBot, HeldByTheBlackHoleItDoesNothingOfItsOwn) {
 }
 
 // The same star from the same place at each strength: the catch comes as
-// much sooner as the strength's speed says (the distance less the two
-// reaches of hull and star). bench/ measures whole matches.
+// much sooner as the strength's speed says (the distance less the reaches
+// of nose and star). bench/ measures whole matches.
 TEST_F(StarCatcherBot, AHarderBotReachesTheSameStarSooner) {
   const Vec2 from{0.f, 2.f}, star{0.f, -2.f};
   double took[3] = {0, 0, 0};
@@ -83,7 +83,8 @@ TEST_F(StarCatcherBot, AHarderBotReachesTheSameStarSooner) {
     const double t0 = now();
     ASSERT_TRUE(runUntil([this] { return manager->BluePoints == 1; }, 5.f));
     took[d] = now() - t0;
-    const float reach = glm::length(star - from) - 0.63f;
+    // The bot flies nose first: the hull's half-length (0.49) and the star's reach (0.33) close the gap.
+    const float reach = glm::length(star - from) - 0.82f;
     EXPECT_NEAR(took[d], reach / blue->starFollowSpeed, 0.1);
   }
   EXPECT_GT(took[0], took[1]);

@@ -11,6 +11,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -49,8 +50,10 @@ constexpr Vec2 kNoGravity{0.f, 0.f};
 
 // Each rocket starts in its own half, nose towards the middle.
 constexpr float kStartY = 2.5f;
-// The body a bump and a catch are measured by: about the rocket's hull.
-constexpr float kRocketRadius = 0.3f;
+// The body a bump and a catch are measured by: the rocket's hull from nozzle
+// to nose, round-ended, so rockets touch when their pictures do.
+constexpr Vec2 kHullCore{0.7f, 0.16f};
+constexpr float kHullRounding = 0.14f;  // adds this much all round: 0.98 × 0.44 in all
 // A bump's impulse of 5 gives the other rocket 2.5 units a second: a clear
 // shove that a coasting rocket loses again within a unit or so.
 constexpr float kRocketMass = 2.f;
@@ -203,7 +206,7 @@ StarCatcherRocketController* buildRocket(Scene& s, bool red) {
   body->setMass(kRocketMass);
   body->setLinearDamping(kRocketDrag);
   body->setFreezeRotation(true);  // the rocket turns to its stick, never from a bump
-  auto* hull = e->add<CircleCollider>(kRocketRadius);
+  auto* hull = e->add<BoxCollider>(kHullCore, kHullRounding);
   hull->setBounciness(kRocketBounciness);
   hull->setFriction(kRocketFriction);
   auto* rocket = e->add<StarCatcherRocketController>();
