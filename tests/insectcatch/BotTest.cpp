@@ -73,7 +73,7 @@ TEST_F(Bot, ADecisionPendingAtTheWinFlicksNothing) {
   ASSERT_TRUE(runUntil([&] { return manager->RedPoints == 30; }, 0.2f));
   runFor(0.6);
   EXPECT_EQ(manager->BluePoints, 0);
-  EXPECT_FLOAT_EQ(tongueOut(false), 0.f);
+  EXPECT_EQ(controller->BlueRotationSpeed, -100) << "blue never flicked";
 }
 
 // How often the bot takes a chance it has decided on: the table's 70 %,
