@@ -63,15 +63,13 @@ TEST_F(Bot, AnInsectBeyondItsSightOrBehindItIsNotADecision) {
 // A decision taken in the last moment of play takes no shot after the win.
 TEST_F(Bot, ADecisionPendingAtTheWinFlicksNothing) {
   startQuiet(false, 2);
-  manager->RedPoints = 29;
   aim(false, 0.f);
-  aim(true, 0.f);
-  insectAt({0.f, -1.5f});
   insectAt({0.f, 1.5f});
-  tapRed();  // the red tongue and the bot's look in the same frame
-  EXPECT_FALSE(controller->isEnabledBot);
-  ASSERT_TRUE(runUntil([&] { return manager->RedPoints == 30; }, 0.2f));
-  runFor(0.6);
+  h.step();
+  ASSERT_FALSE(controller->isEnabledBot) << "the bot has decided";
+  manager->RedPoints = 29;
+  manager->AddRedPoint();  // red wins before the decision's 0.05 s are up
+  runFor(C::kBotReaction + kShot);
   EXPECT_EQ(manager->BluePoints, 0);
   EXPECT_EQ(controller->BlueRotationSpeed, -100) << "blue never flicked";
 }

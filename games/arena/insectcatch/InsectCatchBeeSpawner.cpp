@@ -12,7 +12,6 @@ void InsectCatchBeeSpawner::onFirstFrame() {
 
 // Once the match starts: one insect now, then one every spawnInterval.
 void InsectCatchBeeSpawner::StartSpawningBees() {
-  if (isCallPending("SpawnBeeOutsideScreen")) return;
   SpawnBeeOutsideScreen();
   callRepeating("SpawnBeeOutsideScreen", spawnInterval, spawnInterval, [this] { SpawnBeeOutsideScreen(); });
 }

@@ -148,7 +148,7 @@ void InsectCatchController::BotRaycasting() {
 void InsectCatchController::ThrowBotTongue() {
   const float v = Rand::value();
   callLater("EnableBot", kBotLookAgain, [this] { EnableBot(); });
-  if (v > BotMissProbability && playOn() && isEnableBlueController) ThrowBlueRay();
+  if (v > BotMissProbability && playOn()) ThrowBlueRay();
 }
 
 void InsectCatchController::EnableBot() { isEnabledBot = true; }
