@@ -77,6 +77,14 @@ struct InsectCatchTest : GameFixture {
 
   void tapRed(int finger = 0) { touch(finger, kRedTap); }
   void tapBlue(int finger = 1) { touch(finger, kBlueTap); }
+  // Both halves tapped in the same frame.
+  void tapBoth() {
+    h.pressWorld(0, kRedTap);
+    h.pressWorld(1, kBlueTap);
+    h.step();
+    h.releaseWorld(0, kRedTap);
+    h.releaseWorld(1, kBlueTap);
+  }
   float tongueOut(bool red) const {
     return (red ? *controller->RedPlayerTounge : *controller->BluePlayerTounge).transform().localScale().y;
   }

@@ -1,8 +1,8 @@
 // Play from keys and pads, and the pond on every screen shape.
 #include "InsectCatchFixture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/RectLayout.h"
 #include "tests/support/KeySteering.h"
+#include "tests/support/ScreenRects.h"
 
 using namespace duel;
 using namespace duel::testing;
@@ -39,8 +39,6 @@ TEST_F(KeysAndScreens, ASecondPadFlicksBluesTongue) {
   EXPECT_EQ(manager->RedPoints, 0);
 }
 
-bool overlaps(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
-
 // On every shape the frogs and their pads lie on the screen clear of the
 // scores and the back control, the tongue reaches the middle line, and
 // insects come in from beyond the screen's own edges.
@@ -50,19 +48,14 @@ TEST_F(KeysAndScreens, ThePondFitsEveryScreenClearOfTheInterface) {
     start(true, 1, shape.size);
     untilPlay();
     Camera* cam = Camera::main(h.scene());
-    std::vector<Vec4> interface;
-    for (const char* name : {"RedPointsTxt", "BluePointsTxt", "BackButton"})
-      interface.push_back(h.find(name)->get<RectLayout>()->screenRect());
-    auto onScreen = [&](const WorldRect& r) {
-      Vec2 a = cam->worldToScreen(Vec3(r.min, 0.f)), b = cam->worldToScreen(Vec3(r.max, 0.f));
-      return Vec4{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    };
+    const std::vector<Vec4> interface = matchHudRects(h);
+    ASSERT_EQ(interface.size(), 3u);
     for (const char* name : {"RedPad", "BluePad", "RedPlayerFrog", "BluePlayerFrog"}) {
       const WorldRect b = h.find(name)->get<SpriteRenderer>()->worldBounds();
       EXPECT_GE(b.min.y, -5.f) << name;
       EXPECT_LE(b.max.y, 5.f) << name;
       EXPECT_GE(b.min.x, -cam->halfWidth()) << name;
-      for (const Vec4& ui : interface) EXPECT_FALSE(overlaps(onScreen(b), ui)) << name;
+      for (const Vec4& ui : interface) EXPECT_FALSE(overlaps(screenRectOf(*cam, b), ui)) << name;
     }
     EXPECT_FLOAT_EQ(spawner->screenBounds.x, cam->halfWidth());
     aim(true, 0.f);

@@ -104,11 +104,7 @@ TEST_F(FrogPlay, AnInsectTouchedByBothTonguesIsEatenOnceByTheFirst) {
   aim(true, 0.f);
   aim(false, 0.f);
   insectAt({0.f, 0.f});
-  h.pressWorld(0, kRedTap);
-  h.pressWorld(1, kBlueTap);
-  h.step();
-  h.releaseWorld(0, kRedTap);
-  h.releaseWorld(1, kBlueTap);
+  tapBoth();
   runFor(kShot + 0.1f);
   EXPECT_EQ(points(), 1);
   EXPECT_EQ(insectsInFlight(), 1) << "one replacement";
@@ -187,11 +183,7 @@ TEST_F(FrogPlay, TwoCatchesAtTheLastPointInOneStepMakeOneWinnerAndNoPointAfterIt
   aim(false, 0.f);
   InsectCatchBeeMovement* forRed = insectAt({0.f, -1.5f});
   InsectCatchBeeMovement* forBlue = insectAt({0.f, 1.5f});
-  h.pressWorld(0, kRedTap);
-  h.pressWorld(1, kBlueTap);
-  h.step();
-  h.releaseWorld(0, kRedTap);
-  h.releaseWorld(1, kBlueTap);
+  tapBoth();
   runFor(kShot + 0.1f);
   EXPECT_EQ(points(), 59);
   EXPECT_NE(forRed->isEaten(), forBlue->isEaten()) << "the winner's insect only";

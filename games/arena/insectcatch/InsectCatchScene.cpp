@@ -194,9 +194,8 @@ void buildInsectCatchScene(Scene& s) {
 
 [[maybe_unused]] const bool registered = GameRegistry::add(
     {"InsectCatch", "Insect Catch", "arena", buildInsectCatchScene, makeArt, makeButton,
-     "Your frog turns round on the spot by itself. Tap your half of the screen to flick its tongue straight "
-     "ahead: every insect the tongue touches is eaten for a point. After each flick your frog turns the other "
-     "way. First to 30 insects wins."});
+     "Your frog turns on its own. Tap your half to flick its tongue: each insect it touches is a point. "
+     "Every flick turns your frog the other way. First to 30 wins."});
 
 }  // namespace
 
