@@ -12,16 +12,6 @@
 
 namespace duel {
 
-namespace {
-// A difference of angles brought into −180° … 180°.
-float shortestDelta(float from, float to) {
-  float d = std::fmod(to - from, 360.f);
-  if (d > 180.f) d -= 360.f;
-  if (d < -180.f) d += 360.f;
-  return d;
-}
-}  // namespace
-
 void InsectCatchBeeMovement::onCreated() { rb = entity().get<Rigidbody>(); }
 
 void InsectCatchBeeMovement::onFirstFrame() {
@@ -58,8 +48,7 @@ void InsectCatchBeeMovement::onFrame() {
     if (movementDirection != Vec2(0.f)) {
       angle2 = glm::degrees(std::atan2(movementDirection.y, movementDirection.x));
       angle = transform().angleZ();
-      const float factor = std::clamp(rotationSpeed * gameClock().frameTime, 0.f, 1.f);
-      transform().setAngleZ(angle + factor * shortestDelta(angle, angle2));
+      transform().setAngleZ(turnTowards(angle, angle2, rotationSpeed * gameClock().frameTime));
     }
   }
   const Vec2 p = transform().position2();
