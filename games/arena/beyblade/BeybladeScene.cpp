@@ -62,8 +62,10 @@ constexpr float kTopDamping = 1.5f;
 constexpr float kTopAngularDamping = 0.f;  // they spin the whole match
 constexpr float kTopFriction = 0.f;        // a glancing clash neither grips nor spins the other
 constexpr float kTopBounciness = 0.2f;     // the knock does the work; the touch itself barely bounces
-// Full stick: 200 × 0.02 = 4 units a second, the dish crossed in a little over a second.
-constexpr float kMoveSpeed = 200.f;
+// Full stick: 175 × 0.02 = 3.5 units a second, the dish crossed in under a
+// second and a half. Faster than the Medium bot's chase, slower than Hard's:
+// a quick player beats Hard about half the time (bench/BeybladeBench.cpp).
+constexpr float kMoveSpeed = 175.f;
 // An untouched top drifts back to the middle at 40 × 0.02 = 0.8 units a second:
 // letting go is safe but slow. The bot's chase (its difficulty table) runs
 // at 2, 3 and 6 units a second.
