@@ -4,6 +4,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Joystick.h"
 #include "shell/keys/KeyFingers.h"
 #include "shell/keys/KeyHints.h"
 #include "shell/keys/ScoreReport.h"
@@ -42,6 +43,17 @@ SideKeys SideKeys::stepBetween(std::function<std::vector<Vec2>(Scene&)> points, 
   k.cursorSize = cursorSize;
   k.move = std::move(move);
   k.main = std::move(main);
+  return k;
+}
+
+SideKeys SideKeys::steer(std::string joystickName, std::string move) {
+  SideKeys k;
+  k.aim = Aim::Stick;
+  k.stick = [name = std::move(joystickName)](Scene& s) -> Joystick* {
+    Entity* e = s.find(name);
+    return e ? e->get<Joystick>() : nullptr;
+  };
+  k.move = std::move(move);
   return k;
 }
 

@@ -8,6 +8,7 @@
 
 namespace duel {
 
+class Joystick;
 class Scene;
 
 // How one side's keys or pad become its virtual finger in a game.
@@ -16,10 +17,12 @@ struct SideKeys {
     Fixed,   // the main action presses the finger at one place (`at`)
     Points,  // a highlight steps between places (`points`); the main action presses there
     Drag,    // the main action lands the finger at `at`; the aim pulls it while held
+    Stick,   // the finger rests on an on-screen joystick (`stick`) and the aim pushes it while held
   };
   Aim aim = Aim::Fixed;
   std::function<Vec2(Scene&)> at;                     // world point
   std::function<std::vector<Vec2>(Scene&)> points;    // world points
+  std::function<Joystick*(Scene&)> stick;             // Stick: the side's joystick, if it is there
   float reach = 2.f;   // Drag: the farthest the aim pulls the finger, world units
   float speed = 3.f;   // Drag with keys: world units per second
   float cursorSize = 1.2f;  // Points: the highlight ring's diameter, world units
@@ -35,6 +38,9 @@ struct SideKeys {
   // A highlight of `cursorSize` that steps between `points`; the main action presses there.
   static SideKeys stepBetween(std::function<std::vector<Vec2>(Scene&)> points, float cursorSize, std::string move,
                               std::string main);
+  // Steers the joystick named `joystickName`: a direction key pushes it all
+  // the way, a pad's stick as far as the pad's; no direction lets it go.
+  static SideKeys steer(std::string joystickName, std::string move);
 };
 
 // A game's bindings, declared in the game's own folder and registered by name.

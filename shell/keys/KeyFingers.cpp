@@ -7,6 +7,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/render/art/Sprites.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectLayout.h"
 #include "shell/GameManager.h"
 
 namespace duel {
@@ -85,6 +87,11 @@ void KeyFingers::drive(Side side, const SideKeys& k, SideState& st) {
     return;
   }
 
+  if (k.aim == SideKeys::Aim::Stick) {
+    steer(side, k, st);
+    return;
+  }
+
   Vec2 at(0.f);
   switch (k.aim) {
     case SideKeys::Aim::Fixed:
@@ -106,6 +113,8 @@ void KeyFingers::drive(Side side, const SideKeys& k, SideState& st) {
       at = *st.cursor;
       break;
     }
+    case SideKeys::Aim::Stick:
+      break;
     case SideKeys::Aim::Drag:
       if (!st.finger.isDown()) {
         st.anchor = k.at ? k.at(scene()) : Vec2(0.f);
@@ -130,6 +139,31 @@ void KeyFingers::drive(Side side, const SideKeys& k, SideState& st) {
     return;
   }
   st.finger.update(input, down, cam->worldToScreen(Vec3(at, 0.f)));
+}
+
+// The finger lands on the base's centre first (a floating base is placed
+// where it lands), then rests pushed towards the aim: a direction key all
+// the way to the rim, a pad's stick as far as it is pushed. No aim lifts it.
+void KeyFingers::steer(Side side, const SideKeys& k, SideState& st) {
+  // Just short of the rim, so a base that follows the finger is not dragged along.
+  constexpr float kFullPush = 0.99f;
+  Input& input = scene().engine().input;
+  const Controls& c = input.controls();
+  Joystick* stick = k.stick ? k.stick(scene()) : nullptr;
+  const Vec2 aim = c.aim(side);
+  if (!stick || !stick->acceptsFinger() || !stick->baseImage() || glm::length(aim) <= 0.f) {
+    st.finger.lift(input);
+    return;
+  }
+  const UiFrame base = stick->baseImage()->entity().get<RectLayout>()->frame();
+  if (!st.finger.isDown()) {
+    st.anchor = base.toScreenPoint(base.localCenter());
+    st.finger.update(input, true, st.anchor);
+    return;
+  }
+  const float radius = 0.5f * base.size().x * base.screenScale();
+  const Vec2 push = glm::length(aim) > 1.f ? glm::normalize(aim) : aim;
+  st.finger.update(input, true, st.anchor + push * radius * kFullPush);
 }
 
 }  // namespace duel

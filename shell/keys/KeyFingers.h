@@ -37,6 +37,7 @@ class KeyFingers : public Component {
     Ref<SpriteRenderer> ring;
   };
   void drive(Side s, const SideKeys& k, SideState& st);
+  void steer(Side s, const SideKeys& k, SideState& st);
 
   std::array<SideState, 2> sides_{SideState(VirtualFinger::kFirstId), SideState(VirtualFinger::kFirstId + 1)};
 };
