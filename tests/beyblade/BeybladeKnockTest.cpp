@@ -20,6 +20,18 @@ struct BeybladeKnock : BeybladeFixture {
     ASSERT_TRUE(h.runUntil([top] { return top->isCollided; }, seconds));
     ASSERT_TRUE(h.runUntil([top] { return speed(top) > 0.5f; }, 0.1f));
   }
+
+  // Runs until red is knocked; the sounds that began in that frame.
+  int soundsOfTheClash() {
+    int before = AudioMixer::get().voiceCount();
+    const bool clashed = h.runUntil([&] {
+      if (red->isCollided) return true;
+      before = AudioMixer::get().voiceCount();
+      return false;
+    }, 2.f);
+    EXPECT_TRUE(clashed);
+    return AudioMixer::get().voiceCount() - before;
+  }
 };
 
 }  // namespace
@@ -78,13 +90,7 @@ TEST_F(BeybladeKnock, EachClashPlaysTwoClangsAndTheSparkFliesFromWhereTheyTouche
   place(red, {-0.6f, 0.f});
   place(blue, {0.6f, 0.f});
   runFor(0.2);
-  int voices = AudioMixer::get().voiceCount();
-  ASSERT_TRUE(h.runUntil([&] {
-    if (red->isCollided) return true;
-    voices = AudioMixer::get().voiceCount();
-    return false;
-  }, 2.f));
-  EXPECT_EQ(AudioMixer::get().voiceCount() - voices, 2);
+  EXPECT_EQ(soundsOfTheClash(), 2);
   ParticleSystem* spark = red->hitParticle.get();
   ASSERT_NE(spark, nullptr);
   EXPECT_TRUE(spark->isPlaying());
@@ -101,13 +107,7 @@ TEST_F(BeybladeKnock, ATopHitWhileAlreadyKnockedTakesNoSecondPushButBothClangsPl
   blue->isCollided = true;  // still reeling from an earlier knock
   blue->rb->setVelocity({-1.f, 0.f});
   red->rb->setVelocity({1.f, 0.f});
-  int voices = AudioMixer::get().voiceCount();
-  ASSERT_TRUE(h.runUntil([&] {
-    if (red->isCollided) return true;
-    voices = AudioMixer::get().voiceCount();
-    return false;
-  }, 2.f));
-  EXPECT_EQ(AudioMixer::get().voiceCount() - voices, 2);
+  EXPECT_EQ(soundsOfTheClash(), 2);
   EXPECT_EQ(blue->collisionDirection, Vec2(0.f));  // never set: no knock of its own
   EXPECT_LT(red->collisionDirection.x, -0.99f);
   h.step(2);
