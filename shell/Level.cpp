@@ -1,7 +1,10 @@
 #include "shell/Level.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/render/AnimationPlayer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 #include "shell/GameManager.h"
 #include "shell/GameRegistry.h"
@@ -46,6 +49,39 @@ Sequence Level::CountDownFunc() {
   show(CountDownPanel, false);
   isBattleTime = true;
   StartPlay();
+}
+
+void Level::BetweenRounds(float pause, float fadeSeconds, std::function<void()> reset) {
+  if (betweenRounds_ || winSequenceStarted()) return;
+  betweenRounds_ = true;
+  callLater("BetweenRounds", pause, [this, fadeSeconds, reset = std::move(reset)] { nextRound(fadeSeconds, reset); });
+}
+
+void Level::nextRound(float fadeSeconds, const std::function<void()>& reset) {
+  auto countDown = [this] {
+    betweenRounds_ = false;
+    if (!winSequenceStarted()) runSequence(CountDownFunc());
+  };
+  if (!FadePanel) {
+    if (reset) reset();
+    countDown();
+    return;
+  }
+  tween::fade(*FadePanel, 1.f, fadeSeconds).ease(Ease::Linear).tieTo(*this).whenDone([this, fadeSeconds, reset, countDown] {
+    if (reset) reset();
+    tween::fade(*FadePanel, 0.f, fadeSeconds).ease(Ease::Linear).tieTo(*this).whenDone(countDown);
+  });
+}
+
+UiImage* Level::addFadePanel(Scene& scene, int sortOrder) {
+  Entity* root = scene.create("FadeCanvas");
+  root->add<Canvas>()->sortOrder = sortOrder;
+  Entity* fade = scene.create("FadePanel", root);
+  fade->add<RectLayout>()->stretch();
+  auto* image = fade->add<UiImage>();
+  image->color = Color(0.f, 0.f, 0.f, 0.f);  // clear until a round ends
+  image->raycastTarget = false;               // fingers go through it to the play
+  return image;
 }
 
 void Level::UpdatePointsTableFunc() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -24,6 +25,8 @@ class Level : public Component {
   int RedPoints = 0, BluePoints = 0;
   Ref<Entity> RedWinPanel, BlueWinPanel;
   Ref<AudioSource> WinSound, CountSound, WhistleSound, ClickSound;
+  // Covers the play between rounds (see BetweenRounds); clear otherwise.
+  Ref<UiImage> FadePanel;
 
   Sequence CountDownFunc();
   void AddRedPoint();
@@ -45,6 +48,17 @@ class Level : public Component {
   void StartRedWin();
   void StartBlueWin();
   bool winSequenceStarted() const { return winStarted_; }
+
+  // Between two rounds: after `pause`, FadePanel fades to black over
+  // `fadeSeconds`, `reset` puts the game back for the next round, the panel
+  // fades clear again and a fresh count-down opens the round. A second call
+  // while one is under way does nothing, nor does one after the win has
+  // started: either would run a second count-down and turn play back on.
+  void BetweenRounds(float pause, float fadeSeconds, std::function<void()> reset);
+  bool isBetweenRounds() const { return betweenRounds_; }
+  // The clear full-screen FadePanel on a canvas of its own at `sortOrder`
+  // (above the play, under the scores and the count-down); fingers pass through it.
+  static UiImage* addFadePanel(Scene& scene, int sortOrder);
 
   void onFirstFrame() override;
 
@@ -69,7 +83,10 @@ class Level : public Component {
   Sequence winSequence(bool red);
 
  private:
+  void nextRound(float fadeSeconds, const std::function<void()>& reset);
+
   bool winStarted_ = false;
+  bool betweenRounds_ = false;
 };
 
 }  // namespace duel

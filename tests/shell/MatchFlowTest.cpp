@@ -233,3 +233,35 @@ TEST_F(PanelFlow, AWinCalledTwiceOrForBothSidesIsTakenOnce) {
   EXPECT_EQ(reports("Progression", "Complete"), 1);
   EXPECT_EQ(reports("Interstitial"), 1);
 }
+
+TEST_F(CountDownFlow, BetweenRoundsFadesOutResetsFadesInAndCountsDownOnce) {
+  game->FadePanel = Level::addFadePanel(h.scene(), 5);
+  runTo(3.0);
+  game->isBattleTime = false;  // the game ended its round
+  int resets = 0;
+  float alphaAtReset = -1.f;
+  auto reset = [&] {
+    ++resets;
+    alphaAtReset = game->FadePanel->alpha();
+  };
+  game->BetweenRounds(1.f, 0.1f, reset);
+  game->BetweenRounds(1.f, 0.1f, reset);  // a second round end noticed in the same moment
+  EXPECT_TRUE(game->isBetweenRounds());
+  runTo(3.98);
+  EXPECT_EQ(game->FadePanel->alpha(), 0.f) << "the pause shows how the round ended";
+  runTo(4.3);
+  EXPECT_EQ(resets, 1);
+  EXPECT_FLOAT_EQ(alphaAtReset, 1.f) << "the game is put back while the screen is dark";
+  EXPECT_EQ(game->FadePanel->alpha(), 0.f);
+  EXPECT_TRUE(game->CountDownPanel->activeSelf());
+  EXPECT_FALSE(game->isBetweenRounds());
+  runTo(4.2 + Level::kCountDownLength + 0.1);
+  EXPECT_TRUE(game->isBattleTime);
+  EXPECT_EQ(game->started, 2);
+
+  game->StartRedWin();
+  game->BetweenRounds(1.f, 0.1f, reset);
+  h.run(4.f);
+  EXPECT_EQ(resets, 1) << "no round after the win";
+  EXPECT_FALSE(game->CountDownPanel->activeSelf());
+}

@@ -53,6 +53,7 @@ constexpr float kWrestlerFriction = 0.f;  // they meet head on; nothing should t
 constexpr float kStartY = 1.3f;           // the two start marks: a short run before the clash
 constexpr float kLineY = 3.0f;            // the ring-out lines, with room behind them for the tap buttons
 constexpr float kLineThickness = 0.12f;
+constexpr int kFadeCanvasOrder = 5;      // over the ring, under the scores and the count-down
 constexpr float kRingOutDepth = 0.5f;     // the line's trigger lies this far outside it: a wrestler is out
                                           // once most of its body is over the line, not when it first touches it
 constexpr Vec2 kRingHalfSize{1.6f, kLineY + 0.2f};  // inside ±2.2 units: every screen shows the whole ring
@@ -548,14 +549,7 @@ void buildSumoScene(Scene& s) {
   }
 
   // The fade between rounds covers the ring, under the scores and the count-down.
-  Entity* fadeRoot = s.create("FadeCanvas");
-  fadeRoot->add<Canvas>()->sortOrder = 5;
-  Entity* fade = s.create("FadePanel", fadeRoot);
-  fade->add<RectLayout>()->stretch();
-  auto* fadeImg = fade->add<UiImage>();
-  fadeImg->color = Color(0.f, 0.f, 0.f, 0.f);  // clear until a round ends
-  fadeImg->raycastTarget = false;  // fingers go through it to the tap areas
-  manager->FadePanel = fadeImg;
+  manager->FadePanel = Level::addFadePanel(s, kFadeCanvasOrder);
 
   Entity* audio = s.create("SumoAudio");
   manager->RedTapSound = audio->add<AudioSource>(tapSound(true));

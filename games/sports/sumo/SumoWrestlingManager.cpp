@@ -1,6 +1,6 @@
 #include "games/sports/sumo/SumoWrestlingManager.h"
 
-#include "engine/tween/Tweens.h"
+#include "engine/core/Entity.h"
 #include "shell/GameManager.h"
 
 namespace duel {
@@ -26,37 +26,13 @@ void SumoWrestlingManager::EndOfRound() {
   else StartBlueWin();
 }
 
-void SumoWrestlingManager::ResetFunc() {
-  // One reset per decided round, and none once the match is won: either
-  // would run a second count-down and turn play back on.
-  if (betweenRounds_ || winSequenceStarted()) return;
-  betweenRounds_ = true;
-  callLater("FadeOut", kRoundEndPause, [this] { fadeOut(); });
-}
-
-void SumoWrestlingManager::fadeOut() {
-  if (!FadePanel) {
-    placeWrestlers();
-    nextCountDown();
-    return;
-  }
-  tween::fade(*FadePanel, 1.f, kFadeSeconds).ease(Ease::Linear).tieTo(*this).whenDone([this] {
-    placeWrestlers();
-    tween::fade(*FadePanel, 0.f, kFadeSeconds).ease(Ease::Linear).tieTo(*this).whenDone([this] { nextCountDown(); });
-  });
-}
+void SumoWrestlingManager::ResetFunc() { BetweenRounds(kRoundEndPause, kFadeSeconds, [this] { placeWrestlers(); }); }
 
 // Only the places: a wrestler still sliding keeps its speed from its mark.
 void SumoWrestlingManager::placeWrestlers() {
   if (RedSumo && RedSumoStartPos) RedSumo->transform().setLocalPosition(RedSumoStartPos->transform().localPosition());
   if (BlueSumo && BlueSumoStartPos)
     BlueSumo->transform().setLocalPosition(BlueSumoStartPos->transform().localPosition());
-}
-
-void SumoWrestlingManager::nextCountDown() {
-  betweenRounds_ = false;
-  if (winSequenceStarted()) return;
-  runSequence(CountDownFunc());
 }
 
 // The round end has already stopped play; the win sequence only shows the winner.

@@ -15,7 +15,6 @@ class SumoWrestlingManager : public Level {
   bool isPlayervsPlayer = false;
   Ref<Entity> RedSumo, BlueSumo;
   Ref<Entity> RedSumoStartPos, BlueSumoStartPos;
-  Ref<UiImage> FadePanel;
   Ref<Entity> BlueBtn;
   Ref<AudioSource> RedTapSound, BlueTapSound;
 
@@ -36,7 +35,6 @@ class SumoWrestlingManager : public Level {
   // The end of a round, whoever noticed it (a wrestler or a line trigger):
   // whistle, scores shown, the round counted, then the next round or the winner.
   void EndOfRound();
-  bool isBetweenRounds() const { return betweenRounds_; }
 
   void PlayRedTapSound();
   void PlayBlueTapSound();
@@ -47,11 +45,7 @@ class SumoWrestlingManager : public Level {
 
  private:
   Sequence matchWon(bool red);
-  void fadeOut();
   void placeWrestlers();
-  void nextCountDown();
-
-  bool betweenRounds_ = false;
 };
 
 }  // namespace duel
