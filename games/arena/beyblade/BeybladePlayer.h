@@ -58,9 +58,8 @@ class BeybladePlayer : public Component {
   void MoveToCenter();
   void MoveAI();
 
-  // Where the top is, and the velocity it would be given now.
+  // Where the top is in the world.
   Vec2 position() const;
-  bool isOut() const { return !canMove; }
 
   void onFirstFrame() override;
   void onPhysicsStep() override;

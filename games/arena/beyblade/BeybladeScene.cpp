@@ -54,8 +54,9 @@ constexpr float kTopScale = BeybladePlayer::kRegeneratedScale;
 constexpr float kTopBodyRadius = kLook.topRadius / kTopScale;  // the collider before the scale
 constexpr float kStartY = 1.2f;  // half way between the centre and the rim: a short run to the first clash
 // A knock of 500 for one 0.02 s step starts a top at 500 × 0.02 / 2 = 5 units a
-// second, 1000 at 10: a rammed top slides about a unit and a half before
-// control returns, the steering rammer about half of that.
+// second, 1000 at 10: in the 0.3 s before control returns a rammed top slides
+// about 2.4 units, from the centre nearly to the rim, the steering rammer half
+// of that. Heavier tops made every clash a shove that rarely decided anything.
 constexpr float kTopMass = 2.f;
 // Drag on a knocked or fallen top: slows a knock within its 0.3 s without killing it.
 constexpr float kTopDamping = 1.5f;
