@@ -2,6 +2,7 @@
 // the match's end, and the falls that must not score.
 #include "BeybladeFixture.h"
 #include "engine/core/Clock.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/UiText.h"
 
 using namespace duel;
@@ -37,6 +38,7 @@ TEST_F(BeybladeFixture, AFallenTopShrinksGivesAPointAndComesBackAtTheCentreStill
   // Back in the middle from a standstill: it does not fly on with its old speed.
   EXPECT_LT(fromCentre(red), 0.05f);
   EXPECT_LT(speed(red), 0.05f);
+  EXPECT_LE(red->entity().get<TrailRenderer>()->points().size(), 1u) << "no ribbon from the rim to the centre";
   runTo(fell + BeybladePlayer::kRegenerateSeconds + BeybladePlayer::kKnockSeconds + 0.05);
   EXPECT_FALSE(red->isCollided);
   EXPECT_EQ(manager->BluePoints, 1);

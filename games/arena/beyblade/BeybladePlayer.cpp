@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "games/arena/beyblade/BeybladeManager.h"
 #include "games/arena/beyblade/BeybladeStage.h"
@@ -131,6 +132,7 @@ void BeybladePlayer::fallOut() {
   // One point per fall: a fallen top knocked back over the rim scores nothing more.
   if (!canMove) return;
   canMove = false;
+  if (auto* trail = entity().get<TrailRenderer>()) trail->emitting = false;  // the ribbon would not shrink with it
   // Slow at first, then gone: it drops away over the rim, keeping its speed and spin.
   tween::resize(entity(), 0.f, kShrinkSeconds).ease(Ease::QuadIn);
   callLater("RegenerateBeyblade", kRegenerateSeconds, [this] { RegenerateBeyblade(); });
@@ -147,6 +149,10 @@ void BeybladePlayer::RegenerateBeyblade() {
   transform().setPosition({c.x, c.y, at.z});
   if (rb) rb->setVelocity(Vec2(0.f));  // back in play from a standstill, not flying on
   transform().setLocalScale(Vec3(kRegeneratedScale));
+  if (auto* trail = entity().get<TrailRenderer>()) {  // no streak from the rim to the centre
+    trail->clear();
+    trail->emitting = true;
+  }
   canMove = true;
   suspendSteering();  // it sits for a moment before control comes back
 }

@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/art/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
@@ -71,6 +72,11 @@ constexpr float kMoveSpeed = 175.f;
 // letting go is safe but slow. The bot's chase (its difficulty table) runs
 // at 2, 3 and 6 units a second.
 constexpr float kCenterMovementSpeed = 40.f;
+// A short ribbon in the side's colour behind each top: where it has been
+// and how hard a knock threw it, at a glance.
+constexpr float kTrailSeconds = 0.25f;
+constexpr float kTrailWidth = 1.2f * kLook.topRadius;
+constexpr float kTrailAlpha = 0.45f;
 constexpr float kRedSpin = 1000.f;   // degrees a second
 constexpr float kBlueSpin = -1000.f; // the other way round, so the two read apart at a glance
 
@@ -84,7 +90,7 @@ constexpr float kStickDeadZone = 0.08f; // a resting thumb is not a push
 
 // ---- Drawing order, back to front ----------------------------------------------------
 
-enum Order { kFloorOrder = -10, kArenaOrder = -6, kTopOrder = 2, kSparkOrder = 5 };
+enum Order { kFloorOrder = -10, kArenaOrder = -6, kTrailOrder = 1, kTopOrder = 2, kSparkOrder = 5 };
 
 constexpr Color kRedFloorEdge = Color::hex(0x3A0F16);
 constexpr Color kRedFloorMiddle = Color::hex(0x6B2630);
@@ -142,6 +148,12 @@ BeybladePlayer* buildTop(Scene& s, bool red) {
   top->transform().setLocalScale(Vec3(kTopScale));
   const Sprite look = beyblade::topSprite(red ? "red" : "blue", red ? colors::red : colors::blue, kTopBodyRadius);
   top->add<SpriteRenderer>(look)->orderInLayer = kTopOrder;
+  auto* trail = top->add<TrailRenderer>();
+  trail->time = kTrailSeconds;
+  trail->startWidth = kTrailWidth;
+  trail->startColor = (red ? colors::red : colors::blue).withAlpha(kTrailAlpha);
+  trail->endColor = trail->startColor.withAlpha(0.f);
+  trail->orderInLayer = kTrailOrder;
   auto* rb = top->add<Rigidbody>(BodyType::Dynamic);
   rb->setGravityScale(0.f);  // seen from above: nothing falls
   rb->setMass(kTopMass);
