@@ -79,6 +79,7 @@ TEST_F(BeybladeFixture, TwoTopsOutAtOnceBothScoreAndBothComeBackWithoutANaN) {
     EXPECT_TRUE(finite(top->collisionDirection));
     EXPECT_LT(fromCentre(top), 2.f);
   }
+  EXPECT_GT(glm::length(red->position() - blue->position()), 0.7f) << "back on one point, yet not fused";
   EXPECT_EQ(manager->RedPoints, 1);
   EXPECT_EQ(manager->BluePoints, 1);
 }

@@ -145,7 +145,13 @@ void BeybladePlayer::fallOut() {
 void BeybladePlayer::RegenerateBeyblade() {
   scene().system<TweenSystem>().stopTweensOf(entity());
   const Vec3 at = transform().position();
-  const Vec2 c = centre();
+  Vec2 c = centre();
+  // Both tops back on the very same point would stay fused: the physics has
+  // no way apart from one point. Then this one comes back a hair towards
+  // its own side, and the physics parts them.
+  const BeybladePlayer* other = opponent();
+  if (other && other->canMove && glm::length(other->position() - c) < kSamePoint)
+    c.y += isRedBeyblade ? -kBesideCentre : kBesideCentre;
   transform().setPosition({c.x, c.y, at.z});
   if (rb) rb->setVelocity(Vec2(0.f));  // back in play from a standstill, not flying on
   transform().setLocalScale(Vec3(kRegeneratedScale));

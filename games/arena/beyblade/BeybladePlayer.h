@@ -49,6 +49,7 @@ class BeybladePlayer : public Component {
   static constexpr float kRegenerateSeconds = 2.f;
   static constexpr float kRegeneratedScale = 0.7f;
   static constexpr float kSamePoint = 0.00001f;  // closer than this, there is no direction
+  static constexpr float kBesideCentre = 0.01f;  // where a top comes back when the other sits on the centre
 
   void Spin();
   void SetDifficulty();
