@@ -6,18 +6,17 @@
 // `run-benchmarks --benchmark_filter=InsectCatch`.
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <random>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "games/arena/insectcatch/InsectCatchBeeMovement.h"
 #include "games/arena/insectcatch/InsectCatchController.h"
 #include "games/arena/insectcatch/InsectCatchManager.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel::bench {
 
@@ -49,14 +48,7 @@ bool insectAhead(Scene& scene, const InsectCatchController& c) {
 
 MatchResult playMatch(int difficulty, unsigned seed, const RedPlayer& player) {
   Engine engine;
-  GameRegistry::registerScenes(engine);
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = "InsectCatch";
-  gm.IsFromSplash = false;
-  Rand::seed(seed);
-  engine.loadNow(GameRegistry::buildIndexOf("InsectCatch"));
+  startBotMatch(engine, "InsectCatch", difficulty, seed);
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> reaction(player.reactFrom, player.reactTo);
 
