@@ -7,12 +7,10 @@
 
 #include <random>
 
+#include "bench/BotMatch.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "games/reflex/pulltherope/PullTheRopeManager.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel::bench {
 
@@ -30,14 +28,7 @@ struct MatchResult {
 
 MatchResult playMatch(int difficulty, unsigned seed, float tapsPerSecond) {
   Engine engine;
-  GameRegistry::registerScenes(engine);
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = "PullTheRope";
-  gm.IsFromSplash = false;
-  Rand::seed(seed);
-  engine.loadNow(GameRegistry::buildIndexOf("PullTheRope"));
+  startBotMatch(engine, "PullTheRope", difficulty, seed);
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> gap(0.7f / tapsPerSecond, 1.3f / tapsPerSecond);
 

@@ -5,7 +5,7 @@
 #include "PullTheRopeFixture.h"
 #include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/RectLayout.h"
+#include "tests/support/ScreenRects.h"
 
 using namespace duel;
 using namespace duel::testing;
@@ -43,8 +43,6 @@ TEST_F(KeysAndScreens, ASecondPadPullsForBlue) {
   EXPECT_EQ(manager->RedPoints, 0);
 }
 
-bool overlaps(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
-
 // With the bow on either line, every puller, the bow and the tap hints stay
 // on the screen and clear of the scores and the back control.
 TEST_F(KeysAndScreens, ThePullersStayOnEveryScreenClearOfTheInterface) {
@@ -52,16 +50,14 @@ TEST_F(KeysAndScreens, ThePullersStayOnEveryScreenClearOfTheInterface) {
     SCOPED_TRACE(shape.name);
     start(true, 1, shape.size);
     Camera* cam = Camera::main(h.scene());
-    std::vector<Vec4> interface;
-    for (const char* name : {"RedPointsTxt", "BluePointsTxt", "BackButton"})
-      interface.push_back(h.find(name)->get<RectLayout>()->screenRect());
+    const std::vector<Vec4> interface = matchHudRects(h);
+    ASSERT_EQ(interface.size(), 3u);
     for (bool redLine : {true, false}) {
       bowOnto(redLine);
       for (const char* name : {"Bow", "RedPuller1", "RedPuller2", "BluePuller1", "BluePuller2", "RedTapHint", "BlueTapHint"}) {
         SCOPED_TRACE(name);
         const WorldRect b = h.find(name)->get<SpriteRenderer>()->worldBounds();
-        const Vec2 lo = cam->worldToScreen(Vec3(b.min, 0.f)), hi = cam->worldToScreen(Vec3(b.max, 0.f));
-        const Vec4 rect{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+        const Vec4 rect = screenRectOf(*cam, b);
         // The body's picture has a margin round it: its middle must show.
         EXPECT_GE(b.min.y + 0.3f, -5.f);
         EXPECT_LE(b.max.y - 0.3f, 5.f);
