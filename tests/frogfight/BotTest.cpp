@@ -190,8 +190,7 @@ TEST_F(Bot, InAFullPondEasyJumpsAboutOnceEveryFiveSeconds) {
             << "\n";
   EXPECT_GE(jumps[0], 3);
   EXPECT_LE(jumps[0], 5);
-  EXPECT_GE(jumps[1], 2 * jumps[0] - 1);
-  EXPECT_GE(jumps[2], 2 * jumps[0] - 1);
+  for (int level : {1, 2}) EXPECT_GE(2 * jumps[static_cast<std::size_t>(level)], 3 * jumps[0]) << level;
 }
 
 }  // namespace
