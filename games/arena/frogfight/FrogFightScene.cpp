@@ -74,7 +74,7 @@ constexpr float kLeafRadius = 0.62f;   // a frog and a ring of leaf round it: ea
 // a whole leaf on screen, and spread on wider screens up to where the jumps
 // across still look like hops.
 constexpr float kEdgeMargin = 0.1f;
-constexpr float kWidestColumn = 2.2f;
+constexpr float kWidestColumn = 2.6f;
 
 // Bee spots: half-way between two neighbouring leaves (entries of kLeaves),
 // so that a jump from one to the other passes over the bee.
