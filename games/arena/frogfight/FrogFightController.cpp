@@ -130,6 +130,7 @@ void FrogFightController::landOn(bool red, FrogFightLeaf& leaf, std::function<vo
   leaf.frog = frog;
   Ref<FrogFightLeaf> target(&leaf);
   FrogMoves& moves = movesOf(red);
+  moves.move.stop();
   moves.sink.stop();
   moves.move = tween::travel(*frog, Vec3(0.f), kJumpSeconds, Space::Local)
                    .ease(Ease::QuadOut)
@@ -141,19 +142,7 @@ void FrogFightController::landOn(bool red, FrogFightLeaf& leaf, std::function<vo
                    });
 }
 
-void FrogFightController::fallIn(bool red) {
-  Entity* frog = frogOf(red).get();
-  if (!frog) return;
-  if (_frogFightManager) _frogFightManager->PlayFrogWaterSound();
-  leaveLeaf(red);
-  setCurrentLeaf(red, nullptr);
-  jumpingOf(red) = true;
-  playAnimation(*frog);
-  if (defaultParent) frog->transform().setParent(&defaultParent->transform());
-  const Vec3 ahead = frog->transform().position() + frog->transform().up() * kFallReach;
-  movesOf(red).move = tween::travel(*frog, ahead, kFallSeconds).ease(Ease::QuadOut).tieTo(*this);
-  sinkAndComeBack(red, kFallSinkDelay);
-}
+void FrogFightController::fallIn(bool red) { intoTheWater(red, kFallSeconds, kFallSinkDelay); }
 
 void FrogFightController::RedFrogJumpOut() { knockOut(true); }
 void FrogFightController::BlueFrogJumpOut() { knockOut(false); }
@@ -162,12 +151,18 @@ void FrogFightController::BlueFrogJumpOut() { knockOut(false); }
 // was making stops where it is, so the end of an interrupted jump can never
 // put a frog in the water back into play.
 void FrogFightController::knockOut(bool red) {
-  Entity* frog = frogOf(red).get();
-  if (!frog) return;
   FrogMoves& moves = movesOf(red);
   moves.move.stop();
   moves.sink.stop();
   if (!red && bot) bot->isCalled = false;
+  intoTheWater(red, kKnockSeconds, kKnockSinkDelay);
+}
+
+// Off its leaf with a splash, on along its facing, sinking after `sinkDelay`,
+// and back on its start leaf a while after that.
+void FrogFightController::intoTheWater(bool red, float seconds, float sinkDelay) {
+  Entity* frog = frogOf(red).get();
+  if (!frog) return;
   if (_frogFightManager) _frogFightManager->PlayFrogWaterSound();
   leaveLeaf(red);
   setCurrentLeaf(red, nullptr);
@@ -175,8 +170,8 @@ void FrogFightController::knockOut(bool red) {
   playAnimation(*frog);
   if (defaultParent) frog->transform().setParent(&defaultParent->transform());
   const Vec3 ahead = frog->transform().position() + frog->transform().up() * kFallReach;
-  moves.move = tween::travel(*frog, ahead, kKnockSeconds).ease(Ease::QuadOut).tieTo(*this);
-  sinkAndComeBack(red, kKnockSinkDelay);
+  movesOf(red).move = tween::travel(*frog, ahead, seconds).ease(Ease::QuadOut).tieTo(*this);
+  sinkAndComeBack(red, sinkDelay);
 }
 
 void FrogFightController::sinkAndComeBack(bool red, float delay) {

@@ -102,6 +102,7 @@ class FrogFightController : public Component {
   void jump(bool red);
   void fallIn(bool red);
   void knockOut(bool red);
+  void intoTheWater(bool red, float seconds, float sinkDelay);
   void reset(bool red);
   void leaveLeaf(bool red);
   void playAnimation(Entity& frog);

@@ -488,6 +488,8 @@ struct Moment {
   std::vector<std::pair<Vec2, int>> bees;  // where, which kind
   std::vector<std::pair<Vec2, Vec2>> hops; // dotted jump lines
   bool blueSplash = false;
+  int redScored = 0;  // the "+N" where the bee was eaten (none: 0)
+  Vec2 scoredAt{0.f};
 };
 
 constexpr float kPictureColumn = 1.6f;
@@ -513,6 +515,12 @@ void paintMoment(Painter& p, Vec2 c, float unit, const Moment& m) {
     paintFrog(p, at(m.blue), kFrogSize * unit, false, m.blueLeap, m.blueTurn);
   }
   paintFrog(p, at(m.red), kFrogSize * unit, true, m.redLeap, m.redTurn);
+  if (m.redScored > 0) {
+    const Vec2 pop = at(m.scoredAt);
+    p.fill(sh::circle(pop, 0.34f * unit), colors::white);
+    p.fill(sh::circle(pop, 0.29f * unit), colors::red);
+    stampWords(p.image(), "+" + std::to_string(m.redScored), static_cast<int>(0.3f * unit), pop, colors::white);
+  }
 }
 
 Sprite pondFrame(const std::string& key, const Moment& m, const std::string& caption) {
@@ -556,21 +564,24 @@ CatalogueArt makeArt() {
     p.fill(sh::roundedBox(p.centre(), p.centre() - Vec2(2.f), 48.f), colors::white);
     p.fill(sh::roundedBox({400.f, 1030.f}, {380.f, 56.f}, 40.f), kBlueEdge);
     stampWords(img, "TAP YOUR HALF TO JUMP", 48, {400.f, 1030.f}, colors::white);
+    // Each lesson's little pond on the left, its words on the right.
+    for (float y : {800.f, 500.f})
+      p.fill(sh::roundedBox({195.f, y}, {165.f, 125.f}, 30.f), art::radialGradient({195.f, y}, 200.f, kWater, kWaterDeep));
     // Jump when the frog faces a leaf.
-    paintLeaf(p, {140.f, 800.f}, 80.f, colors::red);
-    paintLeaf(p, {300.f, 880.f}, 70.f);
-    for (int k = 1; k < 6; ++k) p.fill(sh::circle(Vec2(140.f, 800.f) + Vec2(160.f, 80.f) * (k / 6.f), 6.f), kInk);
-    paintFrog(p, {140.f, 800.f}, 110.f, true, false, -25.f);
-    stampWords(img, "YOUR LEAF TURNS:\nJUMP WHEN YOU\nFACE A LEAF", 40, {570.f, 820.f}, kInk);
+    paintLeaf(p, {110.f, 760.f}, 70.f, colors::red);
+    paintLeaf(p, {280.f, 850.f}, 62.f);
+    for (int k = 1; k < 6; ++k) p.fill(sh::circle(Vec2(110.f, 760.f) + Vec2(170.f, 90.f) * (k / 6.f), 6.f), colors::white);
+    paintFrog(p, {110.f, 760.f}, 100.f, true, false, -62.f);
+    stampWords(img, "YOUR LEAF TURNS:\nJUMP WHEN YOU\nFACE A LEAF", 36, {590.f, 800.f}, kInk);
     // Eat the bees on the way.
-    paintLeaf(p, {120.f, 520.f}, 70.f);
-    paintLeaf(p, {320.f, 520.f}, 70.f);
-    paintBee(p, {220.f, 520.f}, 80.f, kBees[0]);
-    paintBee(p, {220.f, 420.f}, 95.f, kBees[2]);
-    stampWords(img, "EAT BEES ON THE WAY\nBIG BEES SCORE MORE", 40, {570.f, 500.f}, kInk);
+    paintLeaf(p, {100.f, 500.f}, 62.f);
+    paintLeaf(p, {290.f, 500.f}, 62.f);
+    paintBee(p, {195.f, 500.f}, 80.f, kBees[0]);
+    paintBee(p, {195.f, 410.f}, 90.f, kBees[2]);
+    stampWords(img, "EAT BEES ON\nTHE WAY: BIG\nBEES SCORE MORE", 36, {590.f, 500.f}, kInk);
     stampWords(img, "MISS A LEAF: SPLASH!\nLAND ON THE OTHER\nFROG: IT FALLS IN", 40, {400.f, 245.f}, kInk);
     p.fill(sh::roundedBox({400.f, 80.f}, {380.f, 56.f}, 40.f), kRedEdge);
-    stampWords(img, "FIRST PAST 9 WINS!", 56, {400.f, 80.f}, colors::white);
+    stampWords(img, "FIRST TO 10 WINS!", 56, {400.f, 80.f}, colors::white);
   });
 
   a.background = art::gradientBox(540, 960, kWater, kWaterDeep);
@@ -589,6 +600,8 @@ CatalogueArt makeArt() {
   across.red = leafAt(3);
   across.hops = {{leafAt(1), leafAt(3)}};
   across.bees = {{spotAt(9), 1}};
+  across.redScored = 3;
+  across.scoredAt = spotAt(2) + Vec2(0.45f, 0.f);
   across.blue = leafAt(7);
   across.blueTurn = 150.f;
   Moment knock;
@@ -601,7 +614,7 @@ CatalogueArt makeArt() {
       pondFrame("tutorial1", waiting, "WAIT TO FACE A LEAF"),
       pondFrame("tutorial2", hop, "TAP: HOP!"),
       pondFrame("tutorial3", across, "HOP OVER BEES: +3"),
-      pondFrame("tutorial4", knock, "LAND ON BLUE: SPLASH!"),
+      pondFrame("tutorial4", knock, "KNOCK BLUE IN!"),
   };
   return a;
 }
@@ -610,7 +623,7 @@ CatalogueArt makeArt() {
     {"FrogFight", "Frog Fight", "arena", buildFrogFightScene, makeArt, makeButton,
      "Your frog's leaf turns: tap your half to jump straight ahead onto the first leaf your frog faces. Miss and "
      "you fall into the water and swim back to your start leaf. Eat the bees between the leaves on the way; bigger "
-     "bees are worth more. Land on the other frog's leaf to knock it into the water. First past 9 points wins."});
+     "bees are worth more. Land on the other frog's leaf to knock it into the water. First to 10 points wins."});
 
 }  // namespace
 
