@@ -110,25 +110,33 @@ TEST_F(Bot, AKnockOutMidJumpEndsTheBotsJump) {
   EXPECT_TRUE(runUntil([&] { return sitsOn(false) != &leaf(6); }, 8.f)) << "the bot never jumped again";
 }
 
-// Falling, sinking or climbing back it starts no jump, whatever its plan says.
+// Falling, sinking or climbing back it starts no jump, even with its aim
+// on its planned leaf all the while.
 TEST_F(Bot, StartsNoJumpWhileInTheWaterOrClimbingBack) {
   start(false, 2);
   untilPlay();
+  bot->cancelCall("SetLeafPath");
   face(true, leafAt(4));
   tapRed();
   settle();
   face(true, leafAt(6));
   tapRed();  // blue goes in
   ASSERT_EQ(sitsOn(false), nullptr);
-  bot->pathList = {Ref<FrogFightLeaf>(&leaf(8))};
-  const Vec2 wasAt = frogAt(false);
-  for (int i = 0; i < 60; ++i) {
-    bot->MoveBlueFrog();
+  int looks = 0;
+  while (controller->isBlueJumping && now() < 10.0) {
+    // Blue's frog turned towards leaf 8, and whatever leaf its aim meets made the plan.
+    const Vec2 d = leafAt(8) - frogAt(false);
+    frog(false).transform().setAngleZ(glm::degrees(std::atan2(-d.x, d.y)));
+    Entity* aimed = controller->BlueRayCasting();
+    if (FrogFightLeaf* l = aimed ? aimed->get<FrogFightLeaf>() : nullptr) {
+      bot->pathList = {Ref<FrogFightLeaf>(l)};
+      ++looks;
+    }
     h.step();
-    if (controller->isBlueJumping) EXPECT_FALSE(bot->isCalled);
+    EXPECT_FALSE(bot->isCalled) << now();
   }
-  EXPECT_EQ(sitsOn(false), nullptr);
-  EXPECT_NE(frogAt(false), wasAt);  // it drifts on with its knock-out, nothing else
+  EXPECT_GT(looks, 30) << "the aim met a leaf on most frames";
+  EXPECT_EQ(sitsOn(false), &leaf(6));
 }
 
 // A planned leaf that has gone from the pond is never jumped at.
