@@ -621,9 +621,8 @@ CatalogueArt makeArt() {
 
 [[maybe_unused]] const bool registered = GameRegistry::add(
     {"FrogFight", "Frog Fight", "arena", buildFrogFightScene, makeArt, makeButton,
-     "Your frog's leaf turns: tap your half to jump straight ahead onto the first leaf your frog faces. Miss and "
-     "you fall into the water and swim back to your start leaf. Eat the bees between the leaves on the way; bigger "
-     "bees are worth more. Land on the other frog's leaf to knock it into the water. First to 10 points wins."});
+     "Your leaf turns: tap your half to jump onto the leaf you face, or splash back to the start. Eat bees on "
+     "the way (big ones score more) and land on the other frog to knock it in. First to 10 wins."});
 
 }  // namespace
 
