@@ -9,17 +9,15 @@
 
 #include <random>
 
+#include "bench/BotMatch.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "games/arena/frogfight/FrogFightBee.h"
 #include "games/arena/frogfight/FrogFightBot.h"
 #include "games/arena/frogfight/FrogFightController.h"
 #include "games/arena/frogfight/FrogFightLeaf.h"
 #include "games/arena/frogfight/FrogFightManager.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel::bench {
 
@@ -60,18 +58,11 @@ bool worthIt(Scene& scene, const FrogFightController& c, Vec2 from, const FrogFi
 
 MatchResult playMatch(int difficulty, unsigned seed, const RedPlayer& player) {
   Engine engine;
-  GameRegistry::registerScenes(engine);
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = "FrogFight";
-  gm.IsFromSplash = false;
-  Rand::seed(seed);
-  engine.loadNow(GameRegistry::buildIndexOf("FrogFight"));
+  MatchResult r;
+  if (startBotMatch(engine, "FrogFight", difficulty, seed) < 0) return r;
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> delay(player.tapFrom, player.tapTo);
 
-  MatchResult r;
   Scene& scene = *engine.scene();
   auto* manager = scene.findComponent<FrogFightManager>();
   auto* controller = scene.findComponent<FrogFightController>();

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectLayout.h"
 #include "tests/support/KeySteering.h"
+#include "tests/support/ScreenRects.h"
 
 using namespace duel;
 using namespace duel::testing;
@@ -43,8 +44,6 @@ TEST_F(KeysAndScreens, ASecondPadJumpsBluesFrog) {
   EXPECT_EQ(sitsOn(true), &leaf(0));
 }
 
-bool overlaps(Vec4 a, Vec4 b) { return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w; }
-
 // On every shape every leaf, bee spot and start climb lies on the screen,
 // clear of the scores and the back control, and the side columns spread
 // out on wider screens.
@@ -55,17 +54,13 @@ TEST_F(KeysAndScreens, ThePondFitsEveryScreenClearOfTheInterface) {
     start(true, 1, shape.size);
     untilPlay(false);
     Camera* cam = Camera::main(h.scene());
-    std::vector<Vec4> interface;
-    for (const char* name : {"RedPointsTxt", "BluePointsTxt", "BackButton"})
-      interface.push_back(h.find(name)->get<RectLayout>()->screenRect());
+    const std::vector<Vec4> interface = matchHudRects(h);
     auto check = [&](const WorldRect& b, const std::string& what) {
       EXPECT_GE(b.min.x, -cam->halfWidth()) << what;
       EXPECT_LE(b.max.x, cam->halfWidth()) << what;
       EXPECT_GE(b.min.y, -cam->size) << what;
       EXPECT_LE(b.max.y, cam->size) << what;
-      Vec2 a = cam->worldToScreen(Vec3(b.min, 0.f)), c = cam->worldToScreen(Vec3(b.max, 0.f));
-      const Vec4 onScreen{std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)};
-      for (const Vec4& ui : interface) EXPECT_FALSE(overlaps(onScreen, ui)) << what;
+      for (const Vec4& ui : interface) EXPECT_FALSE(overlaps(screenRectOf(*cam, b), ui)) << what;
     };
     for (int i = 0; i < static_cast<int>(controller->Leafs.size()); ++i)
       check(leaf(i).entity().get<SpriteRenderer>()->worldBounds(), "leaf " + std::to_string(i));
