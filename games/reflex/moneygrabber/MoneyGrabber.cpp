@@ -46,4 +46,10 @@ void MoneyGrabber::ResetGrab() {
   GivePoints(hand, hand + Vec3(0.f, -kRestDrop, 0.f));
 }
 
+MoneyGrabber* MoneyGrabber::firstFree(const std::vector<Ref<MoneyGrabber>>& arms) {
+  for (const Ref<MoneyGrabber>& g : arms)
+    if (g && !g->entity().activeSelf()) return g.get();
+  return nullptr;
+}
+
 }  // namespace duel

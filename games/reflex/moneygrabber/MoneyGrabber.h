@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Math.h"
@@ -37,6 +39,8 @@ class MoneyGrabber : public Component {
   // Draws the arm from the hand at `startPosition` to `endPosition`.
   void GivePoints(Vec3 startPosition, Vec3 endPosition);
   void ResetGrab();
+  // The first arm of `arms` that is free (switched off), or none.
+  static MoneyGrabber* firstFree(const std::vector<Ref<MoneyGrabber>>& arms);
 
   // Counts every time the arm is handed a piece, so a drag that outlives its
   // piece can tell the arm has moved on to another.

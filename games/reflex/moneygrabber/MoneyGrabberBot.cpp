@@ -38,11 +38,7 @@ Money* MoneyGrabberBot::GetMoney() const {
   return nullptr;
 }
 
-MoneyGrabber* MoneyGrabberBot::GetGrabber() const {
-  for (const Ref<MoneyGrabber>& g : grabbers)
-    if (g && !g->entity().activeSelf()) return g.get();
-  return nullptr;
-}
+MoneyGrabber* MoneyGrabberBot::GetGrabber() const { return MoneyGrabber::firstFree(grabbers); }
 
 void MoneyGrabberBot::Drag() {
   Money* money = GetMoney();

@@ -26,11 +26,7 @@ bool MoneyGrabberInput::IsTouchAlreadyPresentInList(const Touch& touch) {
   return false;
 }
 
-MoneyGrabber* MoneyGrabberInput::NewGrabber() const {
-  for (const Ref<MoneyGrabber>& g : grabbers)
-    if (g && !g->entity().activeSelf()) return g.get();
-  return nullptr;
-}
+MoneyGrabber* MoneyGrabberInput::NewGrabber() const { return MoneyGrabber::firstFree(grabbers); }
 
 void MoneyGrabberInput::onFrame() {
   if (!mainCam) return;

@@ -227,23 +227,29 @@ ClipPtr tearClip() {
 
 // ---- building ---------------------------------------------------------------
 
+// The parts coins and notes share: their look, a body that lies still on the
+// table unless bumped, the fingers' layer and the money itself.
+template <class ColliderType, class Size>
+Money *moneyPiece(Entity &e, const Sprite &sprite, Vec2 drawSize, Size size, int value) {
+  auto *look = e.add<SpriteRenderer>(sprite);
+  look->drawSize = drawSize;
+  look->orderInLayer = kMoneyOrder;
+  auto *rb = e.add<Rigidbody>(BodyType::Dynamic);
+  rb->setGravityScale(0.f);
+  rb->setLinearDamping(kMoneyDamping);
+  rb->setFreezeRotation(true);
+  e.layer = kMoneyLayer;
+  auto *col = e.add<ColliderType>(size);
+  auto *m = e.add<Money>();
+  m->value = value;
+  m->look = look;
+  m->collider = col;
+  m->body = rb;
+  return m;
+}
+
 Recipe coinRecipe() {
-  return [](Entity &e) {
-    auto *look = e.add<SpriteRenderer>(coinSprite());
-    look->drawSize = Vec2(2.f * kCoinRadius);
-    look->orderInLayer = kMoneyOrder;
-    auto *rb = e.add<Rigidbody>(BodyType::Dynamic);
-    rb->setGravityScale(0.f);
-    rb->setLinearDamping(kMoneyDamping);
-    rb->setFreezeRotation(true);
-    e.layer = kMoneyLayer;
-    auto *col = e.add<CircleCollider>(kCoinRadius);
-    auto *m = e.add<Money>();
-    m->value = kCoinValue;
-    m->look = look;
-    m->collider = col;
-    m->body = rb;
-  };
+  return [](Entity &e) { moneyPiece<CircleCollider>(e, coinSprite(), Vec2(2.f * kCoinRadius), kCoinRadius, kCoinValue); };
 }
 
 Entity *noteHalf(Entity &note, const char *name, int part) {
@@ -257,23 +263,10 @@ Entity *noteHalf(Entity &note, const char *name, int part) {
 
 Recipe noteRecipe() {
   return [](Entity &e) {
-    auto *look = e.add<SpriteRenderer>(noteSprite(0));
-    look->drawSize = kNoteSize;
-    look->orderInLayer = kMoneyOrder;
-    auto *rb = e.add<Rigidbody>(BodyType::Dynamic);
-    rb->setGravityScale(0.f);
-    rb->setLinearDamping(kMoneyDamping);
-    rb->setFreezeRotation(true);
-    e.layer = kMoneyLayer;
-    auto *col = e.add<BoxCollider>(kNoteSize);
-    auto *m = e.add<Money>();
-    m->value = kNoteValue;
+    Money *m = moneyPiece<BoxCollider>(e, noteSprite(0), kNoteSize, kNoteSize, kNoteValue);
     m->isCash = true;
     m->minDistance = kNoteStretchFrom;
     m->tearDistance = kNoteTearAt;
-    m->look = look;
-    m->collider = col;
-    m->body = rb;
     m->note1 = noteHalf(e, "NoteTop", 1);
     m->note2 = noteHalf(e, "NoteBottom", -1);
   };
