@@ -6,14 +6,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "bench/BotMatch.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/testing/Harness.h"
 #include "games/reflex/moneygrabber/Money.h"
 #include "games/reflex/moneygrabber/MoneyGrabberManager.h"
 #include "games/reflex/moneygrabber/MoneySpawner.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 using namespace duel;
 
@@ -36,16 +34,7 @@ struct MatchResult {
 
 MatchResult playMatch(int difficulty, std::uint64_t seed) {
   Harness h(seed);
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = "MoneyGrabber";
-  h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-  const GameEntry* game = GameRegistry::find("MoneyGrabber");
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  Rand::seed(seed);
-  h.load(game->buildIndex);
+  bench::startBotMatch(h.engine(), "MoneyGrabber", difficulty, seed);
   h.step();
   auto* manager = h.findComponent<MoneyGrabberManager>();
   MoneySpawner* spawner = manager->spawner.get();
