@@ -93,7 +93,12 @@ constexpr float kArmWidth = 0.26f;
 constexpr float kHandSize = 0.8f;
 constexpr float kCuffSize = 0.42f;
 
-// Drawing order: table, trays, torn halves, money, arms, hands, sparkles.
+// A pale mat under the grid of places shows where money comes: the grid's
+// four places each way, with room for a note on its outer places.
+constexpr Vec2 kMatSize{4.8f, 4.4f};
+
+// Drawing order: table, mat, trays, torn halves, money, arms, hands, sparkles.
+constexpr int kMatOrder = -5;
 constexpr int kTrayOrder = 0;
 constexpr int kHalvesOrder = 1;
 constexpr int kMoneyOrder = 2;
@@ -351,6 +356,13 @@ void buildMoneyGrabberScene(Scene &s) {
                           .lineWidth = 0.06f,
                           .order = -10};
   Entity *table = halves.build(s, "Table", 2.f * halfWidth + 2.f, halfHeight);
+
+  Entity *mat = s.create("MoneyMat", table);
+  auto *matLook = mat->add<SpriteRenderer>(art::roundedBox(static_cast<int>(kMatSize.x * 50.f),
+                                                           static_cast<int>(kMatSize.y * 50.f), 30.f,
+                                                           colors::white.withAlpha(0.3f), colors::white.withAlpha(0.7f), 4.f));
+  matLook->drawSize = kMatSize;
+  matLook->orderInLayer = kMatOrder;
 
   // Walls just off the screen keep bumped pieces on the table; they take no touches.
   s.create("ScreenBorders")->add<ScreenBordersBox>()->AllColliders();
