@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/render/Texture.h"
+#include "engine/render/art/Painter.h"
+#include "shell/GameRegistry.h"
+
+namespace duel::redlight {
+
+// The pictures of red light, green light, all painted here: the runners, the
+// doll, the track and its obstacles, the traffic light, and the catalogue's
+// pictures. Sizes are in world units; `unit` is pixels per world unit.
+
+constexpr float kArtPx = 128.f;  // texture pixels per world unit: crisp on big screens
+
+// A runner seen from above and behind, heading up the track; `swing` −1 … 1
+// is the stride (left leg forward at 1).
+void paintRunner(art::Painter& p, Vec2 centre, float unit, Color side, float swing);
+// A shot runner, flat on the track with stars round its head.
+void paintFallen(art::Painter& p, Vec2 centre, float unit, Color side);
+// The doll on its stand: its back to the runners, or facing them with its eyes lit.
+void paintDoll(art::Painter& p, Vec2 centre, float unit, bool facing);
+
+enum class Obstacle { Crate, Tyres, Barrier };
+
+// Sprites of the scene (each world size is its draw size).
+inline constexpr Vec2 kRunnerSize{0.8f, 0.9f};
+inline constexpr Vec2 kFallenSize{1.f, 0.8f};
+inline constexpr Vec2 kDollSize{2.4f, 3.f};
+Sprite runnerFrame(Color side, float swing);
+Sprite fallenRunner(Color side);
+Sprite dollSprite(bool facing);
+Sprite dollEyes();  // the glow of the aiming eyes, pulsed by the aim animation
+Sprite obstacleSprite(Obstacle kind, Vec2 size);
+Sprite groundTile(Vec2 size);
+Sprite ditchTile(Vec2 size);
+Sprite lineBand(Vec2 size, bool chequered);  // the start line, or the finish
+Sprite lampHousing();
+Sprite lamp(Color lit);
+Sprite aimGlow();  // the screen's edges while the doll aims
+
+// The catalogue's pictures.
+Sprite makeButton();
+CatalogueArt makeArt();
+
+}  // namespace duel::redlight
