@@ -43,9 +43,9 @@ void paintBody(art::Painter& p, Vec2 centre, float unit, Color side, float swing
   const Color skin = out ? art::shade(kSkin, -0.15f) : kSkin;
   // Legs: the stride puts one foot ahead and the other behind.
   for (float s : {-1.f, 1.f}) {
-    const float reach = -0.3f + 0.14f * swing * s;
-    p.fill(shapes::capsule(at({0.1f * s, -0.04f}), at({0.12f * s, reach}), 0.065f * unit), kInk);
-    p.fill(shapes::circle(at({0.12f * s, reach}), 0.075f * unit), colors::white);
+    const float reach = -0.24f + 0.12f * swing * s;
+    p.fill(shapes::capsule(at({0.1f * s, -0.06f}), at({0.11f * s, reach}), 0.07f * unit), kInk);
+    p.fill(shapes::roundedBox(at({0.11f * s, reach - 0.02f}), Vec2(0.065f, 0.08f) * unit, 0.06f * unit), colors::white);
   }
   // Arms swing against the legs.
   for (float s : {-1.f, 1.f}) {
@@ -206,13 +206,13 @@ void paintDoll(art::Painter& p, Vec2 centre, float unit, bool facing) {
 Sprite runnerFrame(Color side, float swing) {
   return art::paintSprite(art::SpriteKey("redlight:runner", side, swing), static_cast<int>(kRunnerSize.x * kArtPx),
                           static_cast<int>(kRunnerSize.y * kArtPx),
-                          [=](art::Painter& p) { paintRunner(p, p.centre(), kArtPx, side, swing); });
+                          [=](art::Painter& p) { paintRunner(p, p.centre(), kArtPx * kFigureScale, side, swing); });
 }
 
 Sprite fallenRunner(Color side) {
   return art::paintSprite(art::SpriteKey("redlight:fallen", side), static_cast<int>(kFallenSize.x * kArtPx),
                           static_cast<int>(kFallenSize.y * kArtPx),
-                          [=](art::Painter& p) { paintFallen(p, p.centre(), kArtPx, side); });
+                          [=](art::Painter& p) { paintFallen(p, p.centre(), kArtPx * kFigureScale, side); });
 }
 
 Sprite dollSprite(bool facing) {

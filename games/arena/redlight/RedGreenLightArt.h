@@ -22,8 +22,11 @@ void paintDoll(art::Painter& p, Vec2 centre, float unit, bool facing);
 enum class Obstacle { Crate, Tyres, Barrier };
 
 // Sprites of the scene (each world size is its draw size).
-inline constexpr Vec2 kRunnerSize{0.8f, 0.9f};
-inline constexpr Vec2 kFallenSize{1.f, 0.8f};
+// The runners are drawn a third larger than their painted figure so they read
+// at a glance across the table.
+inline constexpr float kFigureScale = 1.35f;
+inline constexpr Vec2 kRunnerSize{0.8f * kFigureScale, 0.9f * kFigureScale};
+inline constexpr Vec2 kFallenSize{1.f * kFigureScale, 0.8f * kFigureScale};
 inline constexpr Vec2 kDollSize{2.4f, 3.f};
 Sprite runnerFrame(Color side, float swing);
 Sprite fallenRunner(Color side);

@@ -91,6 +91,7 @@ void RedGreenLightHitman::Disable() {
   stopAllSequences();
   cancelCall("HitmanOn");
   isActive = false;
+  show(aimWarning, false);  // the race is over: no more danger to show
 }
 
 }  // namespace duel

@@ -59,13 +59,13 @@ constexpr float kRedTimer = 2.f;
 // tell it from a player.
 constexpr float kRunnerSpeed = 2.f;
 constexpr float kBotSpeed = 2.f;
-constexpr float kRunnerRadius = 0.26f;
+constexpr float kRunnerRadius = 0.32f;
 // The runners start side by side, a lane each, with room between them.
 constexpr float kStartY = -3.6f;
 constexpr float kLaneX = 1.2f;  // on the 9:16 track; wider screens spread it
 // The bot's probes sit just ahead of its body at either side, so their rays
 // start outside its own collider and see what its shoulders would hit.
-constexpr Vec2 kProbe{0.24f, 0.3f};
+constexpr Vec2 kProbe{0.3f, 0.36f};
 
 // ---- the track --------------------------------------------------------------------
 
@@ -79,7 +79,7 @@ constexpr float kTrackBottom = -6.f;  // below the screen's lower edge at the st
 constexpr float kTrackTop = kFinishY + 9.f;  // past what the camera shows at the end
 constexpr float kTileHeight = 8.f;
 // Ditches a little under a runner wide on each side: steer off the track and you are out.
-constexpr float kDitchWidth = 0.42f;
+constexpr float kDitchWidth = 0.36f;
 constexpr float kBandHeight = 0.36f;
 // The doll stands beyond the finish so the winner's 2 units of walking on
 // stop short of her.
@@ -94,7 +94,9 @@ constexpr float kCameraStartLead = 0.5f;
 // Obstacle rows, every 4 to 5 units from a little past the start to a little
 // short of the finish: about one row a cycle. Each row's alternatives differ
 // in shape and width; AntiScale puts whichever is chosen left or right of
-// the middle, so a clear way always stays.
+// the middle, so a clear way always stays. None is wider than 0.9 units: on
+// the narrowest phone (9:19.5) a runner still passes between it and the
+// ditch, and the bot veering round it stays clear of the water.
 constexpr float kRowYs[] = {3.f, 7.5f, 12.f, 16.5f, 21.f, 25.5f};
 struct ObstacleKind {
   Obstacle kind;
@@ -104,7 +106,7 @@ struct ObstacleKind {
 constexpr ObstacleKind kObstacles[] = {
     {Obstacle::Crate, {0.9f, 0.7f}, "Crate"},
     {Obstacle::Tyres, {0.8f, 0.8f}, "Tyres"},
-    {Obstacle::Barrier, {1.1f, 0.36f}, "Barrier"},
+    {Obstacle::Barrier, {0.9f, 0.34f}, "Barrier"},
 };
 
 // Drawing order: ground, ditches, lines, obstacles, fallen runners, runners, the doll.
