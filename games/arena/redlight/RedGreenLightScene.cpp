@@ -84,12 +84,13 @@ constexpr float kBandHeight = 0.36f;
 // The doll stands beyond the finish so the winner's 2 units of walking on
 // stop short of her.
 constexpr float kDollY = kFinishY + 3.6f;
-// The camera sits this far below the leader, so the leader runs in the upper
-// middle of the screen with the way ahead in view; it starts moving once the
-// leader is half a unit past that.
+// The camera sits a little below the leader and lets it get as far ahead of
+// that as it ever has (about a unit, once it is running): the leader runs
+// just above the middle with the way ahead in view, and a runner a few
+// seconds behind is still on the screen.
 constexpr float kCameraSmooth = 0.35f;
-constexpr float kCameraOffsetY = 1.f;
-constexpr float kCameraStartLead = 0.5f;
+constexpr float kCameraOffsetY = 0.4f;
+constexpr float kCameraStartLead = 0.4f;
 
 // Obstacle rows, every 4 to 5 units from a little past the start to a little
 // short of the finish: about one row a cycle. Each row's alternatives differ
