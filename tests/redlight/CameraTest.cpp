@@ -1,6 +1,8 @@
 // The camera follows the runner furthest up the track, forwards only.
 #include "RedLightFixture.h"
 
+#include "games/arena/redlight/RedGreenLightStraggler.h"
+
 using namespace duel;
 using namespace duel::testing;
 
@@ -23,6 +25,13 @@ TEST_F(Follow, TheCameraFollowsTheLeaderForwardsOnlyAndKeepsItInView) {
     last = cam;
   }
   EXPECT_GT(cameraY(), y(red) - 2.5f) << "it has kept up";
+  // Blue, left standing at the start, is off the bottom now: its marker shows where.
+  ASSERT_LT(y(blue), cameraY() - 5.f);
+  Entity* mark = h.find("BlueRunnerBehindLook");
+  EXPECT_TRUE(mark->activeInHierarchy());
+  EXPECT_NEAR(mark->transform().position().x, at(blue).x, 1e-3f);
+  EXPECT_NEAR(mark->transform().position().y, cameraY() - 5.f + RedGreenLightStraggler::kInset, 0.1f);
+  EXPECT_FALSE(h.find("RedRunnerBehindLook")->activeInHierarchy()) << "the leader needs none";
   letGo(true);
   runFor(1.5);
   const float settled = cameraY();

@@ -186,9 +186,12 @@ void paintDoll(art::Painter& p, Vec2 centre, float unit, bool facing) {
   p.fill(shapes::roundedBox(at({0.f, 0.14f}), Vec2(0.44f, 0.24f) * unit, 0.12f * unit), kShirt);
   for (float s : {-1.f, 1.f})
     p.fill(shapes::capsule(at({0.44f * s, 0.26f}), at({0.62f * s, -0.4f}), 0.1f * unit), kSkin);
-  const Vec2 head = at({0.f, 0.78f});
   // Two bunches of hair at the sides show from either way round.
-  for (float s : {-1.f, 1.f}) p.fill(shapes::circle(at({0.5f * s, 0.92f}), 0.2f * unit), kInk);
+  for (float side : {-1.f, 1.f}) p.fill(shapes::circle(at({0.5f * side, 0.92f}), 0.2f * unit), kInk);
+  paintDollHead(p, at({0.f, 0.78f}), unit, facing);
+}
+
+void paintDollHead(art::Painter& p, Vec2 head, float unit, bool facing) {
   p.fill(shapes::circle(head, 0.5f * unit), facing ? kSkin : kInk);
   if (!facing) return;
   // The face: a fringe, round cheeks, eyes that glow red while it looks.
@@ -218,7 +221,7 @@ Sprite fallenRunner(Color side) {
 Sprite dollSprite(bool facing) {
   return art::paintSprite(art::SpriteKey("redlight:doll", facing), static_cast<int>(kDollSize.x * kArtPx),
                           static_cast<int>(kDollSize.y * kArtPx), [=](art::Painter& p) {
-                            paintDoll(p, p.centre() + Vec2(0.f, 0.1f * kArtPx), kArtPx, facing);
+                            paintDoll(p, p.centre() + Vec2(0.f, 0.1f * kArtPx * kDollScale), kArtPx * kDollScale, facing);
                           });
 }
 
@@ -284,6 +287,26 @@ Sprite aimGlow() {
              const float a = std::clamp((edge - 0.72f) / 0.28f, 0.f, 1.f);
              return kStop.withAlpha(0.55f * a * a);
            }));
+  });
+}
+
+Sprite dollFace() {
+  return art::paintSprite("redlight:face", 160, 160, [](art::Painter& p) {
+    p.fill(shapes::circle(p.centre(), 78.f), art::radialGradient(p.centre(), 78.f, kStop.withAlpha(0.7f),
+                                                                  kStop.withAlpha(0.f)));
+    for (float s : {-1.f, 1.f}) p.fill(shapes::circle(p.centre() + Vec2(40.f * s, 22.f), 22.f), kInk);
+    paintDollHead(p, p.centre() - Vec2(0.f, 6.f), 110.f, true);
+  });
+}
+
+Sprite stragglerMark(Color side) {
+  return art::paintSprite(art::SpriteKey("redlight:straggler", side), 80, 80, [side](art::Painter& p) {
+    const Vec2 c = p.centre();
+    const Shape pin = art::unite(shapes::circle(c + Vec2(0.f, 8.f), 28.f),
+                                 shapes::polygon({c + Vec2(-22.f, -8.f), c + Vec2(22.f, -8.f), c + Vec2(0.f, -38.f)}));
+    p.fill(pin.offset(4.f), colors::white);
+    p.fill(pin, side);
+    p.fill(shapes::circle(c + Vec2(0.f, 8.f), 11.f), colors::white);
   });
 }
 

@@ -18,6 +18,8 @@ void paintRunner(art::Painter& p, Vec2 centre, float unit, Color side, float swi
 void paintFallen(art::Painter& p, Vec2 centre, float unit, Color side);
 // The doll on its stand: its back to the runners, or facing them with its eyes lit.
 void paintDoll(art::Painter& p, Vec2 centre, float unit, bool facing);
+// Her head alone, 1 unit across: the back of it, or her face.
+void paintDollHead(art::Painter& p, Vec2 head, float unit, bool facing);
 
 enum class Obstacle { Crate, Tyres, Barrier };
 
@@ -27,7 +29,10 @@ enum class Obstacle { Crate, Tyres, Barrier };
 inline constexpr float kFigureScale = 1.35f;
 inline constexpr Vec2 kRunnerSize{0.8f * kFigureScale, 0.9f * kFigureScale};
 inline constexpr Vec2 kFallenSize{1.f * kFigureScale, 0.8f * kFigureScale};
-inline constexpr Vec2 kDollSize{2.4f, 3.f};
+// The doll is painted 2.4 by 3 units and shown a little smaller, so that she
+// is whole on the screen when the winner walks up to her.
+inline constexpr float kDollScale = 0.84f;
+inline constexpr Vec2 kDollSize{2.4f * kDollScale, 3.f * kDollScale};
 Sprite runnerFrame(Color side, float swing);
 Sprite fallenRunner(Color side);
 Sprite dollSprite(bool facing);
@@ -39,6 +44,8 @@ Sprite lineBand(Vec2 size, bool chequered);  // the start line, or the finish
 Sprite lampHousing();
 Sprite lamp(Color lit);
 Sprite aimGlow();  // the screen's edges while the doll aims
+Sprite stragglerMark(Color side);
+Sprite dollFace();  // beside the traffic lights while she looks  // points down at a runner left behind the screen
 
 // The catalogue's pictures.
 Sprite makeButton();

@@ -32,6 +32,7 @@
 #include "games/arena/redlight/RedGreenLightHitman.h"
 #include "games/arena/redlight/RedGreenLightManager.h"
 #include "games/arena/redlight/RedGreenLightPlayer.h"
+#include "games/arena/redlight/RedGreenLightStraggler.h"
 #include "games/arena/redlight/RedGreenLightWinTrigger.h"
 #include "shell/GameRegistry.h"
 #include "shell/MatchHud.h"
@@ -81,9 +82,9 @@ constexpr float kTileHeight = 8.f;
 // Ditches a little under a runner wide on each side: steer off the track and you are out.
 constexpr float kDitchWidth = 0.36f;
 constexpr float kBandHeight = 0.36f;
-// The doll stands beyond the finish so the winner's 2 units of walking on
-// stop short of her.
-constexpr float kDollY = kFinishY + 3.6f;
+// The doll stands just beyond the finish: the winner walks its 2 units on up
+// to her stand, and the camera, a little below the winner, shows her whole.
+constexpr float kDollY = kFinishY + 3.2f;
 // The camera sits a little below the leader and lets it get as far ahead of
 // that as it ever has (about a unit, once it is running): the leader runs
 // just above the middle with the way ahead in view, and a runner a few
@@ -118,6 +119,8 @@ constexpr int kObstacleOrder = 0;
 constexpr int kFallenOrder = 1;
 constexpr int kRunnerOrder = 2;
 constexpr int kDollOrder = 3;
+constexpr int kMarkOrder = 5;
+constexpr float kMarkSize = 0.6f;
 
 // ---- the screen -------------------------------------------------------------------
 
@@ -133,6 +136,9 @@ constexpr Vec2 kLightSize{110.f, 198.f};
 constexpr Vec2 kLightAt{0.93f, 0.5f};
 constexpr Vec2 kLampSize{120.f, 120.f};
 constexpr float kLampOffset = 44.f;
+// Her face shows beside each light, towards the middle of the screen's height.
+constexpr Vec2 kFaceSize{170.f, 170.f};
+constexpr float kFaceOffset = 200.f;
 
 // ---- the sounds ---------------------------------------------------------------------
 
@@ -306,8 +312,8 @@ RedGreenLightHitman* buildDoll(Scene& s, RedGreenLightManager* manager) {
   // The eyes' glow sits over the painted eyes and pulses while she aims.
   for (float side : {-1.f, 1.f}) {
     Entity* eye = s.create(side < 0.f ? "EyeLeft" : "EyeRight", front);
-    eye->transform().setLocalPosition({0.2f * side, 0.88f, 0.f});
-    addSprite(*eye, dollEyes(), Vec2(0.45f), kDollOrder + 1);
+    eye->transform().setLocalPosition(Vec3(0.2f * side, 0.88f, 0.f) * kDollScale);
+    addSprite(*eye, dollEyes(), Vec2(0.45f * kDollScale), kDollOrder + 1);
   }
   KeyframeClip aim(RedGreenLightHitman::kAimClip, true);
   for (const char* eye : {"EyeLeft", "EyeRight"})
@@ -349,10 +355,11 @@ void buildLights(Scene& s, Entity* canvas, RedGreenLightHitman* doll) {
     UiImage* housing = uiPicture(s, canvas, "TrafficLight" + std::to_string(i++), lampHousing(), a, kLightSize);
     if (a.x < 0.5f) housing->entity().transform().setLocalEuler({0.f, 0.f, 180.f});  // blue's reads from the top
   }
+  int j = 0;
   auto lit = [&](const std::string& name, Color c, float up) {
     Entity* group = uiChild(s, canvas, name);
     group->get<RectLayout>()->stretch();
-    int j = 0;
+    j = 0;
     for (Vec2 a : anchors) {
       const float towardsTop = a.x < 0.5f ? -up : up;  // blue's light is turned round
       uiPicture(s, group, name + std::to_string(j++), lamp(c), a, kLampSize, {0.f, towardsTop * kLampOffset});
@@ -369,6 +376,15 @@ void buildLights(Scene& s, Entity* canvas, RedGreenLightHitman* doll) {
   auto* img = glow->add<UiImage>();
   img->sprite = aimGlow();
   img->raycastTarget = false;
+  // Her face by each light while she looks: the doll herself is only in
+  // view near the finish.
+  j = 0;
+  for (Vec2 a : anchors) {
+    const bool blueSide = a.x < 0.5f;
+    UiImage* face = uiPicture(s, glow, "DollFace" + std::to_string(j++), dollFace(), a, kFaceSize,
+                              {0.f, blueSide ? -kFaceOffset : kFaceOffset});
+    if (blueSide) face->entity().transform().setLocalEuler({0.f, 0.f, 180.f});
+  }
   glow->setActive(false);
   doll->aimWarning = glow;
 }
@@ -438,6 +454,17 @@ void buildRedLightGreenLightScene(Scene& s) {
   follow->player1 = manager->player1;
   follow->player2 = manager->player2;
   follow->bot = manager->bot;
+
+  for (const Ref<Entity>& runner : {manager->player1, manager->player2, manager->bot}) {
+    auto* mark = s.create(runner->name + "Behind")->add<RedGreenLightStraggler>();
+    const bool isRed = runner.get() == manager->player1.get();
+    Entity* look = s.create(runner->name + "BehindLook", &mark->entity());
+    addSprite(*look, stragglerMark(isRed ? colors::red : colors::blue), Vec2(kMarkSize), kMarkOrder);
+    look->setActive(false);
+    mark->runner = runner;
+    mark->cam = cam;
+    mark->look = look;
+  }
 
   RedGreenLightHitman* doll = buildDoll(s, manager);
   manager->hitman = doll;
