@@ -162,6 +162,11 @@ void Collider::refresh() {
       createOwnBody();
     }
   }
+  // Queries sync every collider before they look, many times a frame: one
+  // whose transforms, shape and layer are as they were keeps its fixtures
+  // without working out its pose again.
+  const unsigned version = transform().version();
+  if (built_ && version == refreshedVersion_ && builtRevision_ == revision_ && layer() == builtLayer_) return;
   if (!rb) pushOwnBodyPose();
   // The body's frame is its entity's position and turn, without scale; the
   // collider's own space (scaled, mirrored, maybe a child's) maps into it.
@@ -174,6 +179,7 @@ void Collider::refresh() {
     builtLayer_ = layer();
     for (b2Fixture* f : fixtures_) f->Refilter();
   }
+  refreshedVersion_ = version;
 }
 
 void Collider::rebuild(const Affine2& toBody) {

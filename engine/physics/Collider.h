@@ -109,6 +109,7 @@ class Collider : public Component {
   unsigned revision_ = 0;  // bumped by every change of shape or material
   bool built_ = false;
   unsigned builtRevision_ = 0;
+  unsigned refreshedVersion_ = 0;  // the transform's version at the last refresh
   Affine2 builtPose_;
   int builtLayer_ = 0;
   unsigned ownBodyVersion_ = 0;
