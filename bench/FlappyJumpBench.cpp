@@ -7,14 +7,12 @@
 
 #include <cstdio>
 
-#include "engine/core/Random.h"
+#include "bench/BotMatch.h"
 #include "engine/testing/Harness.h"
 #include "games/sports/flappyjump/FlappyJumpController.h"
 #include "games/sports/flappyjump/FlappyJumpManager.h"
 #include "games/sports/flappyjump/FlappyJumpRingDetector.h"
 #include "games/sports/flappyjump/FlappyJumpRingSpawner.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel {
 namespace {
@@ -44,16 +42,7 @@ bool redWantsToJump(Scene& s, const FlappyJumpController& red) {
 
 Outcome playMatch(int difficulty, std::uint64_t seed, bool redPlays) {
   Harness h(seed);
-  const GameEntry* game = GameRegistry::find("FlappyJump");
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = game->name;
-  Rand::seed(seed);
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  h.load(game->buildIndex);
-  h.step();
+  bench::openAgainstBot(h, "FlappyJump", difficulty, seed);
   auto* manager = h.findComponent<FlappyJumpManager>();
   auto* spawner = h.findComponent<FlappyJumpRingSpawner>();
   auto* red = manager->_flappyRed->get<FlappyJumpController>();

@@ -10,13 +10,12 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "bench/BotMatch.h"
 #include "engine/testing/Harness.h"
 #include "games/arena/redlight/RedGreenLightBot.h"
 #include "games/arena/redlight/RedGreenLightHitman.h"
 #include "games/arena/redlight/RedGreenLightManager.h"
 #include "games/arena/redlight/RedGreenLightPlayer.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 #include "shell/StartPanel.h"
 
 namespace {
@@ -36,16 +35,7 @@ struct Race {
 };
 
 RedGreenLightManager* open(Harness& h, int difficulty, std::uint64_t seed) {
-  const GameEntry* game = GameRegistry::find("RedLightGreenLight");
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = game->name;
-  Rand::seed(seed);
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  h.load(game->buildIndex);
-  h.step();
+  bench::openAgainstBot(h, "RedLightGreenLight", difficulty, seed);
   h.run(StartPanel::kLength + 0.05f);
   return h.findComponent<RedGreenLightManager>();
 }

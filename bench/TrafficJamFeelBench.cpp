@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "bench/BotMatch.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectLayout.h"
 #include "games/arena/trafficjam/TrafficJamBot.h"
 #include "games/arena/trafficjam/TrafficJamManager.h"
 #include "games/arena/trafficjam/TrafficJamPlayer.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 #include "shell/StartPanel.h"
 
 namespace {
@@ -31,16 +30,7 @@ struct Match {
 };
 
 TrafficJamManager* open(Harness& h, int difficulty, std::uint64_t seed) {
-  const GameEntry* game = GameRegistry::find("TrafficJam");
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = game->name;
-  Rand::seed(seed);
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  h.load(game->buildIndex);
-  h.step();
+  bench::openAgainstBot(h, "TrafficJam", difficulty, seed);
   h.run(StartPanel::kLength + 0.05f);
   return h.findComponent<TrafficJamManager>();
 }
