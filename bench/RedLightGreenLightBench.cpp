@@ -58,7 +58,7 @@ Race play(int difficulty, std::uint64_t seed, Red style) {
     const bool redLamp = doll->redLight->activeSelf();
     if (style != Red::StandsAside) {
       if (redLamp && !wasRed) stopAt = t + (style == Red::Steady ? 0.3 : Rand::range(0.2f, 0.8f));
-      const bool run = !doll->isAiming && (!redLamp || t < stopAt);
+      const bool run = !redLamp || t < stopAt;  // a late stop runs on into the aim
       if (run && !held) {
         h.press(1, thumb);
         h.step();
