@@ -2,28 +2,17 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Random.h"
-#include "engine/testing/Harness.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
+namespace duel {
+class Engine;
+}
 
 namespace duel::bench {
 
-// Loads a game of the catalogue against the bot at `difficulty`, as the menu
-// starts it with a fresh record, seeds the one random generator and runs the
-// scene's first frame: how every bench of a bot's figures opens its matches.
-inline void openAgainstBot(Harness& h, const std::string& name, int difficulty, std::uint64_t seed) {
-  const GameEntry* game = GameRegistry::find(name);
-  if (!game) return;
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = game->name;
-  Rand::seed(seed);
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  h.load(game->buildIndex);
-  h.step();
-}
+// A game against the bot as the menu starts it, for the benches that play
+// whole matches: a fresh game record at `difficulty`, the game's scene and a
+// stand-in menu for the win to go back to, and the one random generator
+// seeded just before the scene loads. Returns the game's build index, or -1
+// when no game of that name is registered.
+int startBotMatch(Engine& engine, const std::string& gameName, int difficulty, std::uint64_t seed);
 
 }  // namespace duel::bench

@@ -5,9 +5,10 @@
 //   build/release/bench/run-benchmarks --benchmark_filter=FlappyJump
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <cstdio>
 
-#include "bench/BotMatch.h"
 #include "engine/testing/Harness.h"
 #include "games/sports/flappyjump/FlappyJumpController.h"
 #include "games/sports/flappyjump/FlappyJumpManager.h"
@@ -42,7 +43,8 @@ bool redWantsToJump(Scene& s, const FlappyJumpController& red) {
 
 Outcome playMatch(int difficulty, std::uint64_t seed, bool redPlays) {
   Harness h(seed);
-  bench::openAgainstBot(h, "FlappyJump", difficulty, seed);
+  bench::startBotMatch(h.engine(), "FlappyJump", difficulty, seed);
+  h.step();
   auto* manager = h.findComponent<FlappyJumpManager>();
   auto* spawner = h.findComponent<FlappyJumpRingSpawner>();
   auto* red = manager->_flappyRed->get<FlappyJumpController>();

@@ -35,7 +35,8 @@ struct Race {
 };
 
 RedGreenLightManager* open(Harness& h, int difficulty, std::uint64_t seed) {
-  bench::openAgainstBot(h, "RedLightGreenLight", difficulty, seed);
+  bench::startBotMatch(h.engine(), "RedLightGreenLight", difficulty, seed);
+  h.step();
   h.run(StartPanel::kLength + 0.05f);
   return h.findComponent<RedGreenLightManager>();
 }

@@ -4,16 +4,16 @@
 // `run-benchmarks --benchmark_filter=StarCatcher`; the figures are counters.
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <cmath>
 
-#include "bench/BotMatch.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectLayout.h"
 #include "games/arena/starcatcher/StarCatcherManager.h"
 #include "games/arena/starcatcher/StarCatcherRocketController.h"
 #include "games/arena/starcatcher/StarCatcherStarSpawner.h"
-#include "shell/GameRegistry.h"
 
 namespace duel::bench {
 
@@ -43,8 +43,8 @@ struct MatchResult {
 
 MatchResult play(const RedPlayer& player, int difficulty, std::uint64_t seed) {
   Harness h(seed);
-  h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-  bench::openAgainstBot(h, "StarCatcher", difficulty, seed);
+  startBotMatch(h.engine(), "StarCatcher", difficulty, seed);
+  h.step();
   auto* manager = h.findComponent<StarCatcherManager>();
   auto* spawner = h.findComponent<StarCatcherStarSpawner>();
   auto* red = h.find("RedRocket")->get<StarCatcherRocketController>();

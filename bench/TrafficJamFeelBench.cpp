@@ -4,11 +4,12 @@
 // steers at random. Prints a table; the counters carry the same figures.
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <cstdio>
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "bench/BotMatch.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectLayout.h"
 #include "games/arena/trafficjam/TrafficJamBot.h"
@@ -30,7 +31,8 @@ struct Match {
 };
 
 TrafficJamManager* open(Harness& h, int difficulty, std::uint64_t seed) {
-  bench::openAgainstBot(h, "TrafficJam", difficulty, seed);
+  bench::startBotMatch(h.engine(), "TrafficJam", difficulty, seed);
+  h.step();
   h.run(StartPanel::kLength + 0.05f);
   return h.findComponent<TrafficJamManager>();
 }
