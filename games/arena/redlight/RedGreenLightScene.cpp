@@ -489,9 +489,8 @@ void buildRedLightGreenLightScene(Scene& s) {
 
 namespace {
 const std::string kRules =
-    "Drag your joystick to run up the track while the light is green. When it blinks and turns red, let go: "
-    "the doll turns round, and anyone who moves while she looks is out. Keep out of the ditches. "
-    "The first runner over the finish line wins.";
+    "Drag your joystick to run while the light is green. When it turns red, let go: "
+    "anyone moving while the doll looks is out, and so is anyone in a ditch. First over the line wins.";
 
 [[maybe_unused]] const bool registered = GameRegistry::add(
     {"RedLightGreenLight", "Red Light, Green Light", "arena", buildRedLightGreenLightScene, makeArt, makeButton, kRules});
