@@ -50,11 +50,12 @@ constexpr int kTemplateSegment = 4;
 // a lumberjack finds one on its own segment and one on the next.
 constexpr Vec2 kBranchBox{0.85f, 0.3f};
 constexpr float kBranchBoxCentre = -0.675f;
-// A tree shows whole up to a segment from the middle and is gone at the
-// clouds' edge.
-constexpr float kTreeClearY = 0.95f;
-constexpr float kTreeGoneY = 0.3f;
-constexpr float kCloudHeight = 0.8f;
+// A tree fades out over its last segment before the middle, where the
+// clouds hide its top: a trunk segment fades as a whole, so the fade is a
+// segment long and the seam it leaves is half in the clouds.
+constexpr float kTreeClearY = 1.1f;
+constexpr float kTreeGoneY = 0.2f;
+constexpr float kCloudHeight = 1.3f;
 constexpr float kStumpRise = 0.12f;  // the stump's middle above the ground's edge
 // Enough trunk to reach from the ground to the clouds, plus one to go round.
 constexpr int kTrunkSegments = 6;
@@ -69,7 +70,7 @@ constexpr float kFallSpin = 150.f;
 constexpr float kChopVolume = 0.8f;
 constexpr float kBonkVolume = 0.9f;
 
-enum Order { kSky = -20, kCloudsBack = -15, kBranch = -5, kTrunk = -4, kStump = -3, kGround = -2, kPlayer = 0,
+enum Order { kSky = -20, kBranch = -5, kTrunk = -4, kGround = -3, kStump = -2, kPlayer = 0,
              kArms = 1, kChips = 5, kFalling = 6, kClouds = 10 };
 
 const Color kSkyColour = Color::hex(0x81D4FA);
