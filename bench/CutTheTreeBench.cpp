@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "engine/core/Random.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/Harness.h"
 #include "games/reflex/cutthetree/CutTheTreeManager.h"
