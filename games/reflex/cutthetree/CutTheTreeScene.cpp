@@ -313,8 +313,8 @@ void buildCutTheTreeScene(Scene& s) {
 
 const bool registered = GameRegistry::add(
     {"CutTheTree", "Cut the Tree", "reflex", buildCutTheTreeScene, catalogueArt, buttonArt,
-     "Tap on the left or the right of your trunk: your lumberjack steps there and chops, one point a chop. "
-     "Watch the branches coming down: one that lands on your head knocks you out for 2 seconds. First to " +
+     "Tap left or right of your trunk to step there and chop: a point a chop. A branch on your head "
+     "knocks you out for 2 s. First to " +
          std::to_string(CutTheTreeManager::kWinPoints) + " chops wins."});
 
 }  // namespace
