@@ -5,17 +5,16 @@
 //   build/release/bench/run-benchmarks --benchmark_filter=CutTheTree
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <cstdio>
 
-#include "engine/core/Random.h"
 #include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/Harness.h"
 #include "games/reflex/cutthetree/CutTheTreeManager.h"
 #include "games/reflex/cutthetree/CuthTheTreeController.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel {
 namespace {
@@ -40,15 +39,7 @@ bool branchAbove(Scene& s, Vec2 at) {
 
 Outcome playMatch(int difficulty, std::uint64_t seed, bool redPlays) {
   Harness h(seed);
-  const GameEntry* game = GameRegistry::find("CutTheTree");
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = game->name;
-  Rand::seed(seed);
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  h.load(game->buildIndex);
+  bench::startBotMatch(h.engine(), "CutTheTree", difficulty, seed);
   h.step();
   Ref<CutTheTreeManager> manager(h.findComponent<CutTheTreeManager>());
   Ref<CuthTheTreeController> c(h.findComponent<CuthTheTreeController>());
