@@ -34,7 +34,9 @@ void ExplodeBot::onFrame() {
 }
 
 void ExplodeBot::AdvancedDetect() {
-  if (!spawnPoint || !rayPoint) return;
+  // With no rocket on the wheel there is nothing to aim: a reaction kept from
+  // now would fire the next rocket wherever it happened to point.
+  if (!readyToFire || !spawnPoint || !rayPoint) return;
   auto* world = scene().findSystem<PhysicsWorld>();
   if (!world) return;
   const Vec2 from = spawnPoint->transform().position2();
