@@ -51,22 +51,25 @@ using art::Shape;
 
 constexpr float kCameraSize = 5.f;  // the usual 10-unit-high world
 
-// Ten stars: with three stars about, a match of a minute or so.
-constexpr int kMaxScore = 10;
+// Fifteen stars: a good shot scores about every two seconds, so a match
+// lasts half a minute or so, long enough for a lead to change hands.
+constexpr int kMaxScore = 15;
 
 // Red's wheel centre; blue's is mirrored through the middle. Far enough in
 // that the rocket never pokes off the screen, far enough out that a rocket
 // fired at the own edge is back in a blink.
 constexpr float kWheelY = -3.5f;
 constexpr float kWheelRadius = 0.55f;
-// A turn in three seconds: slow enough to time a shot, quick enough that a
-// chance missed comes round again soon. Both wheels turn the same way, so
-// both sides see the same aim from their own end.
-constexpr float kWheelSpeed = 120.f;
+// A turn in two seconds: slow enough to time a shot with the dotted guide,
+// quick enough that a chance missed comes round again soon and that a late
+// reaction misses. Both wheels turn the same way, so both sides see the same
+// aim from their own end.
+constexpr float kWheelSpeed = 180.f;
 
 // The rocket, pointing out from the rim. It crosses the field in about a
-// second and a half, long enough for the curve to its left to tell.
-constexpr float kRocketSpeed = 7.f;
+// second: quick enough that a star it is aimed at has not moved off, and
+// far enough that the curve to its left tells on the far half.
+constexpr float kRocketSpeed = 9.f;
 constexpr Vec2 kRocketSize{0.36f, 0.82f};
 constexpr Vec2 kRocketHitBox{0.26f, 0.7f};
 constexpr float kSeat = kWheelRadius + kRocketSize.y * 0.5f - 0.12f;  // rocket centre from the wheel's
@@ -77,21 +80,23 @@ constexpr float kRayAhead = 1.f;
 // units: enough to aim by, too short to solve the shot.
 constexpr float kGuideLength = 2.6f;
 constexpr float kGuideSpacing = 0.4f;
-constexpr float kGuideDot = 0.09f;
+constexpr float kGuideDot = 0.05f;  // radius
 
 // Stars: a hit box a little smaller than the picture, so a hit always looks
 // like one. The paths hop a point at a time (the mover eases out of every
-// point), zig-zagging across the field; the two lanes are mirror images
-// through the middle, so each side has one near it and one far from it.
-constexpr float kStarRadius = 0.42f;
-constexpr float kStarPicture = 1.05f;
+// point), zig-zagging across the field at about a unit and a third a second,
+// so a shot must lead them a little; the two lanes are
+// mirror images through the middle, so each side has one near it and one far
+// from it.
+constexpr float kStarRadius = 0.3f;
+constexpr float kStarPicture = 0.85f;
 constexpr float kLaneY = 1.55f;
 constexpr float kLaneZig = 0.45f;      // up and down about the lane
 constexpr float kLaneInset = 0.6f;     // from the side edges
 constexpr int kLanePoints = 6;         // across the field, one way
-constexpr float kLaneSpeed = 0.035f;   // the mover's growth of its step
+constexpr float kLaneSpeed = 0.02f;    // the mover's growth of its step
 constexpr float kDiamondHalf = 0.85f;  // the middle star's diamond, up and down
-constexpr float kDiamondSpeed = 0.02f;
+constexpr float kDiamondSpeed = 0.012f;
 
 // Effects reused for explosions and bursts: enough for both rockets and a
 // star or two at once.
@@ -116,6 +121,7 @@ constexpr int kEffectOrder = 6;
 // ---- the look -----------------------------------------------------------------
 
 constexpr float kArtPx = 128.f;  // texture pixels per world unit: crisp on big screens
+constexpr float kSkyPx = 64.f;   // the far stars are faint dots: half as fine does
 
 constexpr Color kRedSky = Color::hex(0x3B1530);
 constexpr Color kRedSkyEdge = Color::hex(0x6A1B3A);
@@ -222,8 +228,8 @@ void paintTwinkles(const Pen& pen, Vec2 centre, Vec2 half, float dotPx) {
   };
   for (int i = 0; i < 70; ++i) {
     const Vec2 at = centre + Vec2(next() * 2.f - 1.f, next() * 2.f - 1.f) * half;
-    const float r = dotPx * (0.5f + next());
-    pen.fill(shapes::circle(at, r), colors::white.withAlpha(0.25f + 0.45f * next()));
+    const float r = dotPx * (0.4f + next());
+    pen.fill(shapes::circle(at, r), colors::white.withAlpha(0.15f + 0.4f * next()));
   }
 }
 
@@ -271,9 +277,9 @@ Sprite starSprite() {
 }
 
 Sprite skySprite(float halfWidth) {
-  const int w = static_cast<int>(2.f * halfWidth * 40.f), h = static_cast<int>(2.f * kCameraSize * 40.f);
+  const int w = static_cast<int>(2.f * halfWidth * kSkyPx), h = static_cast<int>(2.f * kCameraSize * kSkyPx);
   return art::paintSprite(art::SpriteKey("explode:sky", w), w, h, [](art::Painter& p) {
-    paintTwinkles(Pen{p, {}}, p.centre(), p.centre(), 1.6f);
+    paintTwinkles(Pen{p, {}}, p.centre(), p.centre(), 0.025f * kSkyPx);
   });
 }
 
@@ -336,7 +342,7 @@ void paintPicture(art::Painter& p, Vec2 centre, Vec2 half, float scale, const Fi
   paintSky(pen, centre, half);
   paintTwinkles(pen, centre, half, scale * 0.03f);
   auto world = [&](Vec2 w) { return centre + w * scale * kPictureSpread; };
-  for (Vec2 t : f.trail) pen.fill(shapes::circle(world(t), kGuideDot * scale), colors::white.withAlpha(0.6f));
+  for (Vec2 t : f.trail) pen.fill(shapes::circle(world(t), 1.6f * kGuideDot * scale), colors::white.withAlpha(0.6f));
   for (Vec2 s : f.stars) paintStar(pen, world(s), kStarPicture * 0.42f * scale, -12.f);
   auto launcher = [&](float y, float turn, bool seated, Color side, float facing) {
     const Vec2 hub = world({0.f, y});
@@ -481,7 +487,7 @@ Entity* aimGuide(Scene& s, const std::string& name, Entity* seat, Color colour) 
     Entity* d = s.create(name + "Dot", guide);
     d->transform().setLocalPosition(Vec3(dots[i] + Vec2(0.f, kRocketSize.y * 0.5f), 0.f));
     const float fade = 1.f - static_cast<float>(i) / static_cast<float>(dots.size());
-    auto* r = d->add<SpriteRenderer>(dot, art::mix(colour, colors::white, 0.6f).withAlpha(0.2f + 0.6f * fade));
+    auto* r = d->add<SpriteRenderer>(dot, art::mix(colour, colors::white, 0.45f).withAlpha(0.15f + 0.7f * fade));
     r->drawSize = Vec2(kGuideDot * 2.f);
     r->orderInLayer = kGuideOrder;
   }
