@@ -105,7 +105,7 @@ TEST_F(Bot, ItsHitsScoreForBlueAndItRestsAfterTheWin) {
   ASSERT_TRUE(runUntil([&] { return manager->player2Score == 1; }, 1.5f));
   EXPECT_EQ(manager->player1Score, 0);
   manager->player1Score = manager->maxScore - 1;
-  manager->GiveScore(Player::Player1);
+  manager->GiveScore(Player::Player1, Vec3(0.f));
   ASSERT_TRUE(manager->isCompleted);
   bot->wheelSpeed = ExplodeBot::kAimLength;  // would turn if it still played
   ASSERT_TRUE(runUntil([&] { return bot->readyToFire; }, 2.f));

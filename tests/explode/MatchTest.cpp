@@ -45,14 +45,14 @@ TEST_F(Match, TheFirstToTheTargetWinsOnceAndNothingCountsAfter) {
   h.step();
   tapBlue();  // a rocket in flight as the match ends
   manager->player2Score = manager->maxScore - 1;
-  manager->GiveScore(Player::Player2);
+  manager->GiveScore(Player::Player2, Vec3(0.f));
   const double won = now();
   EXPECT_TRUE(manager->isCompleted);
   EXPECT_EQ(reports("Progression", "Complete"), 1);
   EXPECT_EQ(manager->scoreText2->text, std::to_string(manager->maxScore));
 
-  manager->GiveScore(Player::Player1);
-  manager->GiveScore(Player::Player2);
+  manager->GiveScore(Player::Player1, Vec3(0.f));
+  manager->GiveScore(Player::Player2, Vec3(0.f));
   manager->Player1Win();
   EXPECT_EQ(manager->player1Score, 0);
   EXPECT_EQ(manager->player2Score, manager->maxScore);

@@ -24,6 +24,9 @@ TEST_F(Stars, OneRocketThroughTwoStarsScoresTwoAndFliesOn) {
   EXPECT_EQ(manager->player2Score, 0);
   EXPECT_TRUE(red->rocket->isMoving) << "the rocket flies on through stars";
   EXPECT_EQ(manager->scoreText1->text, "2");
+  int pops = 0;
+  for (const Ref<Entity>& pop : manager->redScorePops) pops += pop->activeSelf() ? 1 : 0;
+  EXPECT_EQ(pops, 2) << "a red +1 over each star";
 }
 
 TEST_F(Stars, ABurstStarHasNoColliderAndReturnsToItsStartAfterASecond) {

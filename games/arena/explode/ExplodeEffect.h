@@ -5,17 +5,18 @@
 
 namespace duel {
 
-// An explosion or a star's burst: a flash that swells and fades and a spray
-// of sparks, each time its object is shown; the object hides itself again
-// after `life`, ready for the next one.
+// An explosion, a star's burst or a score pop: a picture that swells, drifts
+// and fades, and a spray of sparks, each time its object is shown; the
+// object hides itself again after `life`, ready for the next one.
 class ExplodeEffect : public Component {
  public:
-  Ref<ParticleSystem> particles;
+  Ref<ParticleSystem> particles;  // may be left out
   Ref<SpriteRenderer> flash;
-  float life = 0.6f;  // seconds
-
-  static constexpr float kFlashSeconds = 0.25f;
-  static constexpr float kFlashSize = 1.6f;  // world units across at its widest
+  float life = 0.6f;          // seconds
+  float flashSeconds = 0.25f;  // the flash's swell and fade
+  float flashFrom = 0.2f;      // its scale as it starts …
+  float flashTo = 1.6f;        // … and as it ends
+  Vec2 drift{0.f};             // how far it floats meanwhile, world units
 
   void onEnabled() override;
 

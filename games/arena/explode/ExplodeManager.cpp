@@ -51,10 +51,12 @@ void ExplodeManager::StopInput() {
   input->setEnabled(false);
 }
 
-void ExplodeManager::GiveScore(Player rocketSide) {
+void ExplodeManager::GiveScore(Player rocketSide, Vec3 where) {
   if (isCompleted) return;  // the result stands once a side has won
-  if (rocketSide == Player::Player1) ++player1Score;
+  const bool red = rocketSide == Player::Player1;
+  if (red) ++player1Score;
   else ++player2Score;
+  ShowEffect(red ? redScorePops : blueScorePops, where);
   UpdateScoreTexts();
   CheckScore();
 }

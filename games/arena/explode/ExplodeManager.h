@@ -20,12 +20,13 @@ class ExplodeManager : public StartPanelManager, public Unique<ExplodeManager> {
   Ref<MultiTouchRayInput> input;  // its second touch area is blue's
   std::vector<Ref<Entity>> starExplosionParts;  // rocket explosions, reused
   std::vector<Ref<Entity>> starHitParts;        // star bursts, reused
+  std::vector<Ref<Entity>> redScorePops, blueScorePops;  // "+1" over a burst star, reused
   ClipPtr rocketExplode, starHit, launch;
 
   static constexpr float kStarReturnWait = 1.f;  // a burst star is back after this
 
-  // A point for the side whose rocket burst a star.
-  void GiveScore(Player rocketSide);
+  // A point for the side whose rocket burst a star at `where`, with its pop.
+  void GiveScore(Player rocketSide, Vec3 where);
 
   void CallResetStar(ExplodeStar& star);
   void ParticleExplosion(Vec3 position);

@@ -75,7 +75,7 @@ void ExplodeRocket::onSensorBegin(Collider& other) {
 void ExplodeRocket::HitStar(ExplodeStar& star) {
   star.Destroy();
   RecallStar(star);
-  if (manager) manager->GiveScore(playerType);
+  if (manager) manager->GiveScore(playerType, star.transform().position());
 }
 
 void ExplodeRocket::MeetRocket(ExplodeRocket& other) {

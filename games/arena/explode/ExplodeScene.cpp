@@ -99,10 +99,15 @@ constexpr float kDiamondHalf = 0.85f;  // the middle star's diamond, up and down
 constexpr float kDiamondSpeed = 0.012f;
 
 // Effects reused for explosions and bursts: enough for both rockets and a
-// star or two at once.
+// star or two at once. The "+1" over a burst star floats towards its
+// side's edge for most of a second: long enough to read who scored.
 constexpr int kExplosionParts = 4;
 constexpr int kStarHitParts = 4;
+constexpr int kScorePops = 3;  // per side
 constexpr float kEffectSeconds = 0.6f;
+constexpr float kPopSeconds = 0.8f;
+constexpr float kPopDrift = 0.7f;
+constexpr Vec2 kPopSize{0.9f, 0.5f};
 
 // Touch areas live on a layer of their own that meets nothing, so rockets
 // and stars crossing them raise no sensor notices.
@@ -412,7 +417,7 @@ FieldPicture rocketsMeet() {
 // ---- building ---------------------------------------------------------------------
 
 // An effect for explosions or star bursts: a flash and a spray of sparks.
-Entity* effect(Scene& s, const std::string& name, ColorRange colours, Sprite spark, int count) {
+Entity* effect(Scene& s, const std::string& name, Color ring, ColorRange colours, Sprite spark, int count) {
   Entity* e = s.create(name);
   e->setActive(false);  // shown by each explosion; it hides itself when done
   auto* p = e->add<ParticleSystem>();
@@ -432,13 +437,43 @@ Entity* effect(Scene& s, const std::string& name, ColorRange colours, Sprite spa
   p->sprite = std::move(spark);
   p->orderInLayer = kEffectOrder;
   Entity* flash = s.create(name + "Flash", e);
-  auto* look = flash->add<SpriteRenderer>(art::circle(128, colors::white));
+  auto* look = flash->add<SpriteRenderer>(art::ring(128, 14.f, colors::white), ring);  // the shock wave
   look->drawSize = Vec2(1.f);
   look->orderInLayer = kEffectOrder;
   auto* fx = e->add<ExplodeEffect>();
   fx->particles = p;
   fx->flash = look;
   fx->life = kEffectSeconds;
+  return e;
+}
+
+// A "+1" badge in the side's colour, reading upright for its side.
+Sprite popSprite(Color side) {
+  const int w = static_cast<int>(kPopSize.x * kArtPx), h = static_cast<int>(kPopSize.y * kArtPx);
+  return art::paintSprite(art::SpriteKey("explode:pop", side), w, h, [side](art::Painter& p) {
+    const Vec2 half = p.centre() - Vec2(2.f);
+    const Shape pill = shapes::roundedBox(p.centre(), half, half.y);
+    p.fill(pill, colors::white);
+    p.fill(pill.offset(-half.y * 0.16f), side);
+    stampWords(p.image(), "+1", static_cast<int>(half.y * 1.3f), p.centre(), colors::white);
+  });
+}
+
+Entity* scorePop(Scene& s, const std::string& name, bool blue) {
+  Entity* e = s.create(name);
+  e->setActive(false);
+  Entity* badge = s.create(name + "Badge", e);
+  if (blue) badge->transform().setLocalEuler({0.f, 0.f, 180.f});
+  auto* look = badge->add<SpriteRenderer>(popSprite(blue ? colors::blue : colors::red));
+  look->drawSize = kPopSize;
+  look->orderInLayer = kEffectOrder + 1;
+  auto* fx = e->add<ExplodeEffect>();
+  fx->flash = look;
+  fx->life = kPopSeconds;
+  fx->flashSeconds = kPopSeconds;
+  fx->flashFrom = 0.7f;
+  fx->flashTo = 1.f;
+  fx->drift = {0.f, blue ? kPopDrift : -kPopDrift};  // towards the scorer's own edge
   return e;
 }
 
@@ -628,9 +663,14 @@ void buildExplodeScene(Scene& s) {
   const ColorRange fireColours{kFlame, Color::hex(0xFF5252)};
   const ColorRange goldColours{kStarGold, colors::white};
   for (int i = 0; i < kExplosionParts; ++i)
-    manager->starExplosionParts.emplace_back(effect(s, "RocketExplosion", fireColours, ParticleSystem::softDot(), 24));
+    manager->starExplosionParts.emplace_back(
+        effect(s, "RocketExplosion", kFlame, fireColours, ParticleSystem::softDot(), 24));
   for (int i = 0; i < kStarHitParts; ++i)
-    manager->starHitParts.emplace_back(effect(s, "StarBurst", goldColours, art::star(48, colors::white), 18));
+    manager->starHitParts.emplace_back(effect(s, "StarBurst", kStarGold, goldColours, art::star(48, colors::white), 18));
+  for (int i = 0; i < kScorePops; ++i) {
+    manager->redScorePops.emplace_back(scorePop(s, "RedScorePop", false));
+    manager->blueScorePops.emplace_back(scorePop(s, "BlueScorePop", true));
+  }
 
   hud.wire(*manager);
 }
