@@ -410,7 +410,7 @@ FieldPicture rocketsMeet() {
   f.redWheel = 40.f;
   f.blueWheel = -10.f;
   f.stars = {{-1.6f, 1.7f}, {1.4f, -1.9f}};
-  f.bursts = {{{0.3f, 0.2f}, 0.7f, false}};
+  f.bursts = {{{0.4f, 1.1f}, 0.7f, false}, {{-0.2f, -1.1f}, 0.5f, false}};
   return f;
 }
 
@@ -705,7 +705,7 @@ CatalogueArt makeExplodeArt() {
     paintStar(pen, {110.f, 330.f}, 40.f);
     stampWords(img, "THROUGH A STAR: +1", 40, {430.f, 330.f}, kInk);
     paintBurst(pen, {110.f, 230.f}, 40.f, kFlame);
-    stampWords(img, "EDGES AND ROCKETS: BOOM", 38, {430.f, 230.f}, kInk);
+    stampWords(img, "EDGES AND ROCKETS: BOOM", 34, {460.f, 230.f}, kInk);
     stampWords(img, "ROCKETS BEND TO THEIR LEFT", 34, {400.f, 140.f}, kInk);
     stampWords(img, "FIRST TO " + std::to_string(kMaxScore) + " STARS WINS", 40, {400.f, 65.f}, kInk);
   });
