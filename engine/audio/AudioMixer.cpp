@@ -150,4 +150,38 @@ void AudioMixer::mix(float* out, int frames) {
   }
 }
 
+void AudioMixer::skip(long frames) {
+  if (frames <= 0) return;
+  std::lock_guard lock(mutex_);
+  for (auto& v : voices_) {
+    if (!v.active) continue;
+    const long length = static_cast<long>(v.clip->samples.size());
+    long left = frames;
+    // While the gain glides (a ramp is short), sample by sample as mix() goes.
+    while (left > 0 && v.gain != v.target) {
+      --left;
+      v.gain = glide(v.gain, v.target);
+      if (++v.pos >= length) {
+        if (!v.loop) {
+          v.active = false;
+          break;
+        }
+        v.pos = 0;
+      }
+      if (v.stopping && v.gain <= 0.f) {
+        v.active = false;
+        break;
+      }
+    }
+    if (!v.active || left == 0) continue;
+    // A steady gain: only the place in the clip moves on.
+    if ((v.stopping && v.gain <= 0.f) || (!v.loop && v.pos + left >= length)) {
+      v.active = false;
+      continue;
+    }
+    v.pos = (v.pos + left) % length;
+  }
+  for (long i = 0; i < frames && outputGain_ != volume_; ++i) outputGain_ = glide(outputGain_, volume_);
+}
+
 }  // namespace duel

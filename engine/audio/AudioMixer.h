@@ -56,6 +56,9 @@ class AudioMixer {
 
   // Fills `out` with `frames` mono samples (-1 … 1).
   void mix(float* out, int frames);
+  // Plays `frames` samples through unheard (no device): every voice moves on,
+  // glides and ends exactly as mix() would have it, without the samples.
+  void skip(long frames);
 
  private:
   struct Voice {

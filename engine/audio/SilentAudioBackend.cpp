@@ -1,6 +1,5 @@
 #include "engine/audio/SilentAudioBackend.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioMixer.h"
@@ -13,13 +12,10 @@ void SilentAudioBackend::advance(AudioMixer& mixer, double gameTime) {
     lastTime_ = gameTime;
     return;
   }
-  long long frames = std::llround(gameTime * AudioMixer::kSampleRate) - std::llround(lastTime_ * AudioMixer::kSampleRate);
+  const long long frames =
+      std::llround(gameTime * AudioMixer::kSampleRate) - std::llround(lastTime_ * AudioMixer::kSampleRate);
   lastTime_ = gameTime;
-  while (frames > 0) {
-    int chunk = static_cast<int>(std::min<long long>(frames, static_cast<long long>(scratch_.size())));
-    mixer.mix(scratch_.data(), chunk);
-    frames -= chunk;
-  }
+  mixer.skip(static_cast<long>(frames));  // nobody listens: no samples to make
 }
 
 }  // namespace duel

@@ -1,6 +1,4 @@
 #pragma once
-#include <array>
-
 #include "engine/audio/AudioBackend.h"
 
 namespace duel {
@@ -14,7 +12,6 @@ class SilentAudioBackend : public AudioBackend {
   void advance(AudioMixer& mixer, double gameTime) override;
 
  private:
-  std::array<float, 512> scratch_{};
   double lastTime_ = -1.0;  // below 0: not yet started
 };
 

@@ -38,6 +38,25 @@ void PixelTexture::setPixel(int x, int y, Color c) {
   texture_->upload(PixelRect{x, y, 1, 1});
 }
 
+void PixelTexture::paintRect(PixelRect r, Color c) {
+  r = r.clippedTo(width(), height());
+  if (r.empty()) return;
+  Image& img = texture_->pixelsForWriting();
+  std::uint8_t px[4];
+  Image::store(px, c);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    std::uint8_t* p = img.at(r.x, y);
+    for (int x = 0; x < r.w; ++x, p += 4) std::copy(px, px + 4, p);
+  }
+  painted_ = painted_.united(r);
+}
+
+void PixelTexture::uploadPainted() {
+  if (painted_.empty()) return;
+  texture_->upload(painted_);
+  painted_ = {};
+}
+
 Color PixelTexture::colorAt(Vec2 uv) const {
   Vec2 p = uvToPixel(uv);
   if (!std::isfinite(p.x) || !std::isfinite(p.y)) return colors::clear;

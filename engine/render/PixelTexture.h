@@ -23,6 +23,15 @@ class PixelTexture {
   void paintDisc(Vec2 uv, float radius, Color c);
   void paintDiscAtPixel(Vec2 pixel, float radius, Color c);  // pixel x, y from the top-left
   void setPixel(int x, int y, Color c);
+  // A filled rectangle (x, y from the top-left, clipped to the picture). The
+  // pixels change at once, but the backend hears of them only from
+  // uploadPainted(): a brush that lays many rectangles in a frame sends
+  // them as one change, not one per rectangle or pixel.
+  void paintRect(PixelRect r, Color c);
+  // Sends everything paintRect() changed since the last call as one upload.
+  void uploadPainted();
+  // What paintRect() has changed and uploadPainted() not yet sent.
+  PixelRect painted() const { return painted_; }
 
   Color colorAt(Vec2 uv) const;
   // Pixels of colour c (each channel within tolerance, 0 … 1).
@@ -34,6 +43,7 @@ class PixelTexture {
 
  private:
   TexturePtr texture_;
+  PixelRect painted_;
 };
 
 }  // namespace duel

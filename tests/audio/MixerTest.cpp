@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AudioTestUtil.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -185,6 +187,47 @@ TEST(SilentBackend, AClockThatStartsAgainMovesNothing) {
   EXPECT_TRUE(m.isPlaying(v));
   m.update(0.3);
   EXPECT_FALSE(m.isPlaying(v));
+}
+
+// Skipping unheard samples must leave the voices where mixing them would:
+// the same voices sounding after each stretch, and the same sound after it.
+TEST(SilentBackend, SkippingSamplesEndsAndGlidesVoicesAsMixingThem) {
+  AudioMixer mixed, skipped;
+  VoiceId ids[2][4];
+  AudioMixer* both[2] = {&mixed, &skipped};
+  for (int m = 0; m < 2; ++m) {
+    ids[m][0] = both[m]->play(sineClip(kHz, 0.01f), 1.f, false, false);  // 441 samples, then it ends
+    ids[m][1] = both[m]->play(sineClip(kHz, 0.02f), 0.5f, true, false);  // wraps every 882
+    ids[m][2] = both[m]->play(sineClip(kHz * 2, 1.f), 0.8f, false, false);
+    ids[m][3] = both[m]->play(sineClip(kHz, 1.f), 1.f, true, false);
+  }
+  struct Stretch {
+    const char* what;
+    long samples;
+    std::function<void(AudioMixer&, VoiceId*)> before;
+  };
+  const Stretch stretches[] = {
+      {"the first ramps in", 100, {}},
+      {"the short one ends inside", 1000, {}},
+      {"a stop fades over a ramp", 300, [](AudioMixer& m, VoiceId* v) { m.stop(v[2]); }},
+      {"a volume glides", 257, [](AudioMixer& m, VoiceId* v) { m.setVoiceVolume(v[3], 0.1f); }},
+      {"the global volume glides", 5000, [](AudioMixer& m, VoiceId*) { m.setVolume(0.3f); }},
+      {"a second of loops", kRate, {}},
+  };
+  std::vector<float> scratch(kRate);
+  for (const Stretch& st : stretches) {
+    SCOPED_TRACE(st.what);
+    for (int m = 0; m < 2; ++m)
+      if (st.before) st.before(*both[m], ids[m]);
+    mixed.mix(scratch.data(), static_cast<int>(st.samples));
+    skipped.skip(st.samples);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(mixed.isPlaying(ids[0][i]), skipped.isPlaying(ids[1][i])) << "voice " << i;
+    EXPECT_EQ(mixed.voiceCount(), skipped.voiceCount());
+  }
+  EXPECT_FALSE(skipped.isPlaying(ids[1][0]));
+  EXPECT_TRUE(skipped.isPlaying(ids[1][1]));
+  const std::vector<float> a = mixFrames(mixed, 300), b = mixFrames(skipped, 300);
+  for (int i = 0; i < 300; ++i) ASSERT_FLOAT_EQ(a[i], b[i]) << "sample " << i << " after the skips";
 }
 
 TEST(SdlBackend, WithoutAUsableDeviceTheGameGoesOnSilently) {

@@ -87,3 +87,41 @@ TEST(PixelTexture, ChangesBeforeTheNextDrawMergeIntoOneRectangle) {
   t.upload(PixelRect{40, 40, 2, 2});  // wholly outside: nothing changed
   EXPECT_EQ(t.version(), v + 2);
 }
+
+TEST(PixelTexture, PaintedRectanglesAreClippedAndSentAsOneUploadWhenAsked) {
+  PixelTexture canvas(16, 8, colors::white);
+  const Texture& t = *canvas.texture();
+  t.noteUploaded(t.version());
+  const std::uint64_t v = t.version();
+
+  canvas.paintRect({2, 1, 3, 2}, colors::red);
+  canvas.paintRect({-4, 6, 6, 10}, colors::blue);  // over the left and bottom edges
+  canvas.paintRect({30, 2, 5, 5}, colors::blue);   // wholly outside: nothing
+  EXPECT_EQ(canvas.count(colors::red), 6);
+  EXPECT_EQ(canvas.count(colors::blue), 2 * 2) << "x 0 … 1, rows 6 … 7 only";
+  EXPECT_TRUE(near(canvas.texture()->pixel(4, 2), colors::red));
+  EXPECT_TRUE(near(canvas.texture()->pixel(5, 2), colors::white));
+  EXPECT_EQ(t.version(), v) << "nothing goes to the backend before uploadPainted()";
+  EXPECT_EQ(canvas.painted(), (PixelRect{0, 1, 5, 7}));
+
+  canvas.uploadPainted();
+  EXPECT_EQ(t.version(), v + 1);
+  EXPECT_EQ(t.lastChange(), (PixelRect{0, 1, 5, 7}));
+  EXPECT_TRUE(canvas.painted().empty());
+  t.noteUploaded(t.version());
+  canvas.uploadPainted();  // nothing new painted: no upload
+  EXPECT_EQ(t.version(), v + 1);
+}
+
+TEST_F(Pixels, ManyPaintedRectanglesInAFrameReachTheBackendOnce) {
+  PixelTexture canvas(64, 64, colors::white);
+  load([&](Scene& s) { spriteAt(s, "Floor", canvas.sprite(16.f), {0, 0, 0}); });
+  SoftwareRenderBackend backend(180, 320);
+  RenderPass::render(h.scene(), backend);
+  const std::size_t before = backend.uploadCount();
+  for (int i = 0; i < 40; ++i) canvas.paintRect({i, 40, 9, 9}, colors::red);  // a stroke of squares
+  canvas.uploadPainted();
+  RenderPass::render(h.scene(), backend);
+  EXPECT_EQ(backend.uploadCount(), before + 1);
+  EXPECT_TRUE(near(at(backend.readPixels(), {0.5f, -0.8f}), colors::red));
+}

@@ -216,10 +216,13 @@ void inspect(Scene& scene, MatchState& m, const std::string& where) {
     ASSERT_GE(p->player2Score, 0) << where;
     m.won = m.won || p->isCompleted;
   }
+  // A world position is made of the local values up the chain, so a NaN
+  // anywhere shows here, at the entity it came from.
+  auto finite = [](Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
   for (auto& e : scene.entities()) {
-    Vec3 pos = e->transform().position();
-    ASSERT_TRUE(std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(pos.z))
-        << where << ": " << e->name << " has a position that is not a number";
+    const Transform& t = e->transform();
+    ASSERT_TRUE(finite(t.localPosition()) && finite(t.localEuler()) && finite(t.localScale()))
+        << where << ": " << e->name << " has a position, turn or scale that is not a number";
   }
 }
 

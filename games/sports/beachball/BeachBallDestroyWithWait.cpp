@@ -1,0 +1,9 @@
+#include "games/sports/beachball/BeachBallDestroyWithWait.h"
+
+#include "engine/core/Entity.h"
+
+namespace duel {
+
+void BeachBallDestroyWithWait::onFirstFrame() { entity().destroy(kWait); }
+
+}  // namespace duel
