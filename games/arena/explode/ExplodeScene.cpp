@@ -144,14 +144,7 @@ constexpr float kPictureSpread = 0.8f;
 
 // ---- painting -------------------------------------------------------------------
 
-// Paints shapes cut to a clip (a picture's frame), turned about a pivot.
-struct Pen {
-  art::Painter& p;
-  Shape clip;
-  void fill(const Shape& s, Color c) const { p.fill(cut(s), c); }
-  void fill(const Shape& s, const art::Paint& paint) const { p.fill(cut(s), paint); }
-  Shape cut(const Shape& s) const { return clip.empty() ? s : art::intersect(s, clip); }
-};
+using Pen = art::ClippedPainter;
 
 // A rocket centred at `at`, nose along `degrees` (0 points up), `unit` pixels per world unit.
 void paintRocket(const Pen& pen, Vec2 at, float unit, float degrees, Color side) {
@@ -208,12 +201,6 @@ void paintBurst(const Pen& pen, Vec2 at, float radius, Color c) {
   pen.fill(shapes::star(at, 10, radius, radius * 0.55f, 9.f), c);
   pen.fill(shapes::star(at, 10, radius * 0.7f, radius * 0.4f), art::shade(c, 0.35f));
   pen.fill(shapes::circle(at, radius * 0.3f), colors::white);
-}
-
-// A finger's touch: a white ring around a dot.
-void paintTap(const Pen& pen, Vec2 at, float radius) {
-  pen.fill(shapes::ring(at, radius, radius * 0.72f), colors::white);
-  pen.fill(shapes::circle(at, radius * 0.4f), colors::white.withAlpha(0.85f));
 }
 
 void paintSky(const Pen& pen, Vec2 centre, Vec2 half) {
@@ -362,11 +349,8 @@ void paintPicture(art::Painter& p, Vec2 centre, Vec2 half, float scale, const Fi
   for (const FieldPicture::Rocket& r : f.rockets)
     paintRocket(pen, world(r.at), scale, r.degrees, r.red ? colors::red : colors::blue);
   for (const FieldPicture::Burst& b : f.bursts) paintBurst(pen, world(b.at), b.radius * scale, b.star ? kStarGold : kFlame);
-  for (Vec2 t : f.taps) paintTap(pen, world(t), 0.45f * scale);
-  if (!f.caption.empty()) {
-    p.fill(shapes::roundedBox(centre, {half.x - 0.3f * scale, 0.42f * scale}, 0.42f * scale), kInk.withAlpha(0.85f));
-    stampWords(p.image(), f.caption, static_cast<int>(0.42f * scale), centre, colors::white);
-  }
+  for (Vec2 t : f.taps) MatchArt::paintTap(p, world(t), 0.45f * scale);
+  if (!f.caption.empty()) MatchArt::paintCaption(p, centre, {half.x - 0.3f * scale, 0.42f * scale}, f.caption);
 }
 
 Sprite picture(const std::string& key, int px, const FieldPicture& f) {
