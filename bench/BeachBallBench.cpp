@@ -4,6 +4,8 @@
 // how quickly points come.
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -11,8 +13,6 @@
 #include "engine/testing/Harness.h"
 #include "games/sports/beachball/BeachBallController.h"
 #include "games/sports/beachball/BeachBallManager.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 using namespace duel;
 
@@ -43,16 +43,7 @@ bool redAimsAtTheBall(BeachBallController& c) {
 
 MatchResult playMatch(int difficulty, std::uint64_t seed) {
   Harness h(seed);
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = "BeachBall";
-  h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-  const GameEntry* game = GameRegistry::find("BeachBall");
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  Rand::seed(seed);
-  h.load(game->buildIndex);
+  bench::startBotMatch(h.engine(), "BeachBall", difficulty, seed);
   h.step();
   auto* manager = h.findComponent<BeachBallManager>();
   auto* controller = h.findComponent<BeachBallController>();

@@ -5,16 +5,15 @@
 //   build/release/bench/run-benchmarks --benchmark_filter=FlappyJump
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <cstdio>
 
-#include "engine/core/Random.h"
 #include "engine/testing/Harness.h"
 #include "games/sports/flappyjump/FlappyJumpController.h"
 #include "games/sports/flappyjump/FlappyJumpManager.h"
 #include "games/sports/flappyjump/FlappyJumpRingDetector.h"
 #include "games/sports/flappyjump/FlappyJumpRingSpawner.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel {
 namespace {
@@ -44,15 +43,7 @@ bool redWantsToJump(Scene& s, const FlappyJumpController& red) {
 
 Outcome playMatch(int difficulty, std::uint64_t seed, bool redPlays) {
   Harness h(seed);
-  const GameEntry* game = GameRegistry::find("FlappyJump");
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = game->name;
-  Rand::seed(seed);
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  h.load(game->buildIndex);
+  bench::startBotMatch(h.engine(), "FlappyJump", difficulty, seed);
   h.step();
   auto* manager = h.findComponent<FlappyJumpManager>();
   auto* spawner = h.findComponent<FlappyJumpRingSpawner>();

@@ -5,15 +5,14 @@
 // Run alone with `run-benchmarks --benchmark_filter=FruitDuel`.
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <random>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "games/sports/fruitduel/FruitDuelController.h"
 #include "games/sports/fruitduel/FruitDuelManager.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel::bench {
 
@@ -37,15 +36,7 @@ struct MatchResult {
 
 MatchResult playMatch(int difficulty, unsigned seed, const RedPlayer& player) {
   Engine engine;
-  GameRegistry::registerScenes(engine);
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = "FruitDuel";
-  gm.IsFromSplash = false;
-  Rand::seed(seed);
-  const int index = GameRegistry::buildIndexOf("FruitDuel");
-  engine.loadNow(index);
+  startBotMatch(engine, "FruitDuel", difficulty, seed);
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> reaction(player.reactFrom, player.reactTo), chance(0.f, 1.f);
 

@@ -5,6 +5,8 @@
 // the bot is the same at every difficulty, so its rows should agree.
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <cstdio>
 #include <string>
 
@@ -12,8 +14,6 @@
 #include "engine/testing/Harness.h"
 #include "games/arena/paintfight/Drawable.h"
 #include "games/arena/paintfight/PaintFightManager.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel::bench {
 
@@ -63,15 +63,7 @@ struct RedPlayer {
 
 Result playMatch(RedPlay play, int difficulty, std::uint64_t seed) {
   Harness h(seed);
-  GameRegistry::registerScenes(h.engine());
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = "PaintFight";
-  gm.IsFromSplash = false;
-  Rand::seed(seed);
-  h.load(GameRegistry::buildIndexOf("PaintFight"));
+  const int game = startBotMatch(h.engine(), "PaintFight", difficulty, seed);
   h.step();
   h.connectPad(0);
   auto* manager = h.findComponent<PaintFightManager>();
@@ -80,7 +72,6 @@ Result playMatch(RedPlay play, int difficulty, std::uint64_t seed) {
   RedPlayer red{play};
   const PixelTexture& canvas = *manager->painters[0]->drawable_texture;
   const double pixels = static_cast<double>(canvas.width()) * canvas.height();
-  const int game = GameRegistry::buildIndexOf("PaintFight");
   Result r;
   while (!manager->isRoundOver()) {
     if (manager->isBattleTime) h.tiltStick(0, red.stick(roller->transform().position2(), half, Harness::kDefaultFrame));

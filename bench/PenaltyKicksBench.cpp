@@ -5,13 +5,13 @@
 // a side at random as the bot's kick goes off (a player who reads nothing).
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "games/sports/penaltykicks/PenaltyKicksController.h"
 #include "games/sports/penaltykicks/PenaltyKicksGoalKeeper.h"
 #include "games/sports/penaltykicks/PenaltyKicksManager.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel::bench {
 namespace {
@@ -28,20 +28,12 @@ struct MatchFigures {
 
 MatchFigures play(int difficulty, std::uint64_t seed) {
   Engine engine;
-  GameRegistry::registerScenes(engine);
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = "PenaltyKicks";
-  gm.IsFromSplash = false;
-  const GameEntry* game = GameRegistry::find("PenaltyKicks");
-  Rand::seed(seed);
-  engine.loadNow(game->buildIndex);
+  const int gameIndex = startBotMatch(engine, "PenaltyKicks", difficulty, seed);
   MatchFigures f;
   auto* m = engine.scene()->findComponent<PenaltyKicksManager>();
   auto* c = engine.scene()->findComponent<PenaltyKicksController>();
   int kicksSeen = 0;
-  for (float t = 0.f; t < kMatchLimit && engine.scene()->buildIndex() == game->buildIndex; t += kFrame) {
+  for (float t = 0.f; t < kMatchLimit && engine.scene()->buildIndex() == gameIndex; t += kFrame) {
     if (m->winSequenceStarted()) {
       f.seconds = t;
       break;

@@ -4,17 +4,16 @@
 // `run-benchmarks --benchmark_filter=StarCatcher`; the figures are counters.
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <cmath>
 
-#include "engine/core/Random.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectLayout.h"
 #include "games/arena/starcatcher/StarCatcherManager.h"
 #include "games/arena/starcatcher/StarCatcherRocketController.h"
 #include "games/arena/starcatcher/StarCatcherStarSpawner.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel::bench {
 
@@ -44,16 +43,7 @@ struct MatchResult {
 
 MatchResult play(const RedPlayer& player, int difficulty, std::uint64_t seed) {
   Harness h(seed);
-  h.engine().scenes.add(GameRegistry::kMenuIndex, "Menu", [](Scene& s) { s.create("MenuRoot"); });
-  const GameEntry* game = GameRegistry::find("StarCatcher");
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = game->name;
-  Rand::seed(seed);
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  h.load(game->buildIndex);
+  startBotMatch(h.engine(), "StarCatcher", difficulty, seed);
   h.step();
   auto* manager = h.findComponent<StarCatcherManager>();
   auto* spawner = h.findComponent<StarCatcherStarSpawner>();

@@ -4,6 +4,8 @@
 // steers at random. Prints a table; the counters carry the same figures.
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -13,8 +15,6 @@
 #include "games/arena/trafficjam/TrafficJamBot.h"
 #include "games/arena/trafficjam/TrafficJamManager.h"
 #include "games/arena/trafficjam/TrafficJamPlayer.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 #include "shell/StartPanel.h"
 
 namespace {
@@ -31,15 +31,7 @@ struct Match {
 };
 
 TrafficJamManager* open(Harness& h, int difficulty, std::uint64_t seed) {
-  const GameEntry* game = GameRegistry::find("TrafficJam");
-  GameManager::ResetForNewRun();
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = game->name;
-  Rand::seed(seed);
-  h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-  h.load(game->buildIndex);
+  bench::startBotMatch(h.engine(), "TrafficJam", difficulty, seed);
   h.step();
   h.run(StartPanel::kLength + 0.05f);
   return h.findComponent<TrafficJamManager>();
