@@ -9,17 +9,15 @@
 #include <cmath>
 #include <random>
 
+#include "bench/BotMatch.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "games/arena/explode/ExplodeBot.h"
 #include "games/arena/explode/ExplodeManager.h"
 #include "games/arena/explode/ExplodePlayer.h"
 #include "games/arena/explode/ExplodeRocket.h"
 #include "games/arena/explode/ExplodeStar.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 
 namespace duel::bench {
 
@@ -60,14 +58,7 @@ bool starAhead(Scene& scene, const ExplodeLauncher& red, float lead) {
 
 MatchResult playMatch(int difficulty, unsigned seed, const RedPlayer& player) {
   Engine engine;
-  GameRegistry::registerScenes(engine);
-  GameManager& gm = GameManager::Instance();
-  gm.IsPlayerVsPlayer = false;
-  gm.DifficultyStatus = difficulty;
-  gm.CurrentGameName = "Explode";
-  gm.IsFromSplash = false;
-  Rand::seed(seed);
-  engine.loadNow(GameRegistry::buildIndexOf("Explode"));
+  startBotMatch(engine, "Explode", difficulty, seed);
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> error(-player.timingError, player.timingError);
 
