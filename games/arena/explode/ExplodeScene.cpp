@@ -715,9 +715,8 @@ CatalogueArt makeExplodeArt() {
 namespace {
 [[maybe_unused]] const bool registered =
     GameRegistry::add({"Explode", "Explode", "arena", buildExplodeScene, makeExplodeArt, makeExplodeButton,
-                        "Your rocket turns on its wheel. Tap your half to fire it the way it points; it bends a "
-                        "little to its left as it flies. Every star it passes through is a point. Rockets explode "
-                        "at the edges and when they meet, and are back on the wheel at once. "
+                        "Tap your half to fire your turning rocket; it bends a little to its left. "
+                        "Every star it flies through is a point. "
                         "First to " + std::to_string(kMaxScore) + " points wins."});
 }  // namespace
 
