@@ -91,9 +91,9 @@ constexpr float kTimeToSpawn = 1.5f;
 constexpr Vec2 kChickenSize{0.8f, 0.9f};
 constexpr float kChickenMass = 1.f;
 // 7 units a second up: the feet clear a plain crate (1.5 above the ground
-// they stand on) from 0.26 s to 1.17 s after the tap. A plain crate reaches
-// the chicken's side 0.47 s before it is in place, so the tap must come
-// between 1.17 and 0.73 s before the crate arrives: a window of 0.43 s.
+// they stand on) for about 0.9 s of the jump. A tap from 1.2 to 0.65 s
+// before a plain crate is in place scores it (measured in the timing test):
+// a window of about half a second, forgiving but never automatic.
 constexpr float kJumpForce = 7.f;
 // The feet sensor: a thin strip across the soles.
 constexpr Vec2 kDownColSize{0.6f, 0.2f};
@@ -113,9 +113,8 @@ constexpr float kFlapSeconds = 0.16f;
 
 // Its sensor sits at the height of a crate sliding in at its side and
 // reaches 2.3 units either way: a plain crate takes 1.1 s from there to its
-// place, so a jump 0 … 0.37 s after it is seen scores (Hard's 0 … 0.3 s
-// always does; Easy's and Medium's 0 … 0.5 s miss about a quarter of
-// their reactions).
+// place, so Hard's jumps (0 … 0.3 s after it is seen) land in the window,
+// while Easy's and Medium's slower ones (up to 0.5 s) are sometimes late.
 constexpr Vec2 kBotSensorSize{4.6f, 0.4f};
 constexpr Vec2 kBotSensorAt{0.f, 0.55f};
 
