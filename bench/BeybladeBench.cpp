@@ -5,14 +5,13 @@
 // the test program checks the same trends over two seeds.
 #include <benchmark/benchmark.h>
 
+#include "bench/BotMatch.h"
+
 #include <cstdio>
 
-#include "engine/core/Random.h"
 #include "engine/testing/Harness.h"
 #include "games/arena/beyblade/BeybladeManager.h"
 #include "games/arena/beyblade/BeybladePlayer.h"
-#include "shell/GameManager.h"
-#include "shell/GameRegistry.h"
 #include "tests/beyblade/BeybladeSparring.h"
 
 namespace duel::bench {
@@ -30,18 +29,9 @@ struct Row {
 
 Row play(int difficulty, testing::SparringSkill skill) {
   Row row;
-  const GameEntry* game = GameRegistry::find("Beyblade");
-  if (!game) return row;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     Harness h(static_cast<std::uint64_t>(seed));
-    GameManager::ResetForNewRun();
-    GameManager& gm = GameManager::Instance();
-    gm.IsPlayerVsPlayer = false;
-    gm.DifficultyStatus = difficulty;
-    gm.CurrentGameName = game->name;
-    Rand::seed(static_cast<std::uint64_t>(seed));
-    h.engine().scenes.add(game->buildIndex, game->name, game->buildScene);
-    if (!h.load(game->buildIndex)) return row;
+    if (bench::startBotMatch(h.engine(), "Beyblade", difficulty, static_cast<std::uint64_t>(seed)) < 0) return row;
     h.step();
     auto* manager = h.findComponent<BeybladeManager>();
     auto* red = h.find("RedBeyblade")->get<BeybladePlayer>();

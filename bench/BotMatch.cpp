@@ -1,5 +1,9 @@
 #include "bench/BotMatch.h"
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "shell/GameManager.h"
@@ -20,6 +24,21 @@ int startBotMatch(Engine& engine, const std::string& gameName, int difficulty, s
   engine.scenes.add(game->buildIndex, game->name, game->buildScene);
   Rand::seed(seed);
   return engine.loadNow(game->buildIndex) ? game->buildIndex : -1;
+}
+
+void BotMatchTally::add(bool botWon, int red, int bot, double matchSeconds) {
+  ++matches;
+  botWins += botWon ? 1 : 0;
+  redPoints += red;
+  botPoints += bot;
+  seconds += matchSeconds;
+}
+
+void BotMatchTally::report(benchmark::State& state) const {
+  const int n = std::max(1, matches);
+  state.counters["bot_win_pct"] = 100.0 * botWins / n;
+  state.counters["bot_point_pct"] = 100.0 * botPoints / std::max(1, redPoints + botPoints);
+  state.counters["match_s"] = seconds / n;
 }
 
 }  // namespace duel::bench

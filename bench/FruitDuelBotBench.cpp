@@ -73,20 +73,13 @@ MatchResult playMatch(int difficulty, unsigned seed, const RedPlayer& player) {
 
 void botAgainst(benchmark::State& state, const RedPlayer& player) {
   const int difficulty = static_cast<int>(state.range(0));
-  int wins = 0, red = 0, bot = 0;
-  double seconds = 0.0;
-  for (auto _ : state) {
+  BotMatchTally tally;
+  for (auto _ : state)
     for (unsigned seed = 1; seed <= kMatches; ++seed) {
       const MatchResult m = playMatch(difficulty, seed, player);
-      wins += m.botWon;
-      red += m.red;
-      bot += m.bot;
-      seconds += m.seconds;
+      tally.add(m.botWon, m.red, m.bot, m.seconds);
     }
-  }
-  state.counters["bot_win_pct"] = 100.0 * wins / kMatches;
-  state.counters["bot_point_pct"] = 100.0 * bot / std::max(1, red + bot);
-  state.counters["match_s"] = seconds / kMatches;
+  tally.report(state);
 }
 
 // A sharp player: 0.4–0.8 s to react, one hurdle in ten struck.

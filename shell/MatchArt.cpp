@@ -6,6 +6,7 @@
 #include "engine/render/art/Primitives.h"
 #include "engine/render/art/Sprites.h"
 #include "engine/ui/TextRenderer.h"
+#include "engine/ui/TextStamp.h"
 
 namespace duel {
 
@@ -53,6 +54,16 @@ Sprite titleCard(const std::string& game, const std::string& text, int textPx,
     if (decorate) decorate(p, card);
   });
   return labelled(game + ":title", base, text, textPx, art::palette::ink);
+}
+
+void paintTap(art::Painter& p, Vec2 at, float radius) {
+  p.fill(art::shapes::ring(at, radius, radius * 0.72f), colors::white);
+  p.fill(art::shapes::circle(at, radius * 0.4f), colors::white.withAlpha(0.85f));
+}
+
+void paintCaption(art::Painter& p, Vec2 centre, Vec2 half, const std::string& text) {
+  p.fill(art::shapes::roundedBox(centre, half, half.y), art::palette::ink.withAlpha(0.85f));
+  stampWords(p.image(), text, static_cast<int>(half.y), centre, colors::white);
 }
 
 Sprite word(const std::string& text, int px) {

@@ -31,6 +31,12 @@ Sprite word(const std::string& text, int px);
 Sprite facingBoth(const std::string& key, const Sprite& picture, int gapPx);
 // "3", "2", "1" and the start signal, each facing both players.
 const std::array<Sprite, 4>& countDown();
+// For the pictures of play in tutorials and instructions: a finger's touch,
+// a white ring round a dot, `radius` pixels out.
+void paintTap(art::Painter& p, Vec2 at, float radius);
+// A line of white words on a dark strip `half` pixels round `centre`,
+// the words as tall as the strip is half high.
+void paintCaption(art::Painter& p, Vec2 centre, Vec2 half, const std::string& text);
 }  // namespace MatchArt
 
 }  // namespace duel

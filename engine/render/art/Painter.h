@@ -39,4 +39,15 @@ class Painter {
   Image& image_;
 };
 
+// A painter whose every fill is cut to `clip` (a picture's frame, a card):
+// a game's pieces painted near the edge of a picture stay inside it. An
+// empty clip cuts nothing.
+struct ClippedPainter {
+  Painter& p;
+  Shape clip;
+  void fill(const Shape& s, Color c) const { p.fill(cut(s), c); }
+  void fill(const Shape& s, const Paint& paint) const { p.fill(cut(s), paint); }
+  Shape cut(const Shape& s) const { return clip.empty() ? s : intersect(s, clip); }
+};
+
 }  // namespace duel::art

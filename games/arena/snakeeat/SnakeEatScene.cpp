@@ -145,14 +145,7 @@ constexpr Color kGold = art::palette::gold;
 
 // ---- painting -------------------------------------------------------------------
 
-// Paints shapes cut to a clip (the picture's frame).
-struct ClipPainter {
-  art::Painter& p;
-  Shape clip;
-  void fill(const Shape& s, Color c) const { p.fill(cut(s), c); }
-  void fill(const Shape& s, const art::Paint& paint) const { p.fill(cut(s), paint); }
-  Shape cut(const Shape& s) const { return clip.empty() ? s : art::intersect(s, clip); }
-};
+using ClipPainter = art::ClippedPainter;
 
 void paintTongue(const ClipPainter& cp, Vec2 centre, float unit, float facing) {
   auto at = [&](Vec2 v) { return centre + Vec2(v.x, v.y * facing) * unit; };
@@ -217,12 +210,6 @@ void paintBadge(art::Painter& p, const std::string& text, Vec2 centre, Vec2 half
   p.fill(pill, gain ? colors::white : side);
   p.fill(pill.offset(-half.y * 0.16f), gain ? side : colors::white);
   stampWords(p.image(), text, static_cast<int>(half.y * 1.25f), centre, gain ? colors::white : side, turned);
-}
-
-// A finger's touch: a white ring around a dot.
-void paintTap(art::Painter& p, Vec2 at, float radius) {
-  p.fill(shapes::ring(at, radius, radius * 0.72f), colors::white);
-  p.fill(shapes::circle(at, radius * 0.4f), colors::white.withAlpha(0.85f));
 }
 
 void paintField(const ClipPainter& cp, Vec2 centre, Vec2 half) {
@@ -327,14 +314,11 @@ void paintPicture(art::Painter& p, Vec2 centre, Vec2 half, float scale, const Fi
     paintBall(cp, world(b.at), kBallRadius * scale, b.red ? colors::red : colors::blue);
   paintSnake(cp, world({0.f, kRestY + kLungeReach * f.redLunge}), scale, 1.f, colors::red, neck, f.redTongue);
   paintSnake(cp, world({0.f, -kRestY - kLungeReach * f.blueLunge}), scale, -1.f, colors::blue, neck, f.blueTongue);
-  for (Vec2 t : f.taps) paintTap(p, world(t), 0.45f * scale);
+  for (Vec2 t : f.taps) MatchArt::paintTap(p, world(t), 0.45f * scale);
   for (const FieldPicture::Badge& b : f.badges)
     paintBadge(p, b.text, world(b.at), kPopupSize * 0.5f * scale, b.red ? colors::red : colors::blue, b.gain, !b.red);
-  if (!f.caption.empty()) {
-    // Across the middle line, clear of both snakes.
-    p.fill(shapes::roundedBox(centre, {half.x - 0.3f * scale, 0.42f * scale}, 0.42f * scale), kInk.withAlpha(0.85f));
-    stampWords(p.image(), f.caption, static_cast<int>(0.42f * scale), centre, colors::white);
-  }
+  // Across the middle line, clear of both snakes.
+  if (!f.caption.empty()) MatchArt::paintCaption(p, centre, {half.x - 0.3f * scale, 0.42f * scale}, f.caption);
 }
 
 Sprite picture(const std::string& key, int px, const FieldPicture& f) {
