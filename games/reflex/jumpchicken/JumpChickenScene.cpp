@@ -535,9 +535,8 @@ CatalogueArt makeJumpChickenArt() {
 namespace {
 [[maybe_unused]] const bool registered = GameRegistry::add(
     {"JumpChicken", "Jump Chicken", "reflex", buildJumpChickenScene, makeJumpChickenArt, makeJumpChickenButton,
-     "Tap your half to jump. Crates slide in at the top of your tower: jump as one comes and land on it once it "
-     "is in place to score it (gold crates score 2). A crate that hits your side knocks you off for a few "
-     "seconds. First to " +
+     "Tap your half to jump over the crate sliding in, and land on it once it is in place: +1, gold +2. "
+     "A crate that hits your side knocks you off. First to " +
          std::to_string(kMaxScore) + " wins."});
 }  // namespace
 
